@@ -1,0 +1,12 @@
+#include "shell/frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    // The program reads no command line: only the program's own name is
+    // handed to the windowing system.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    return tv::RunProgram();
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The window runtime every window of the program follows:
+// - a window exists at most once; the first touch (form<F>()) creates it and
+//   runs its load handling at once;
+// - it is a child of the main window's multiple-document area (a top-level
+//   window where no area is set, as in tests of one window);
+// - showing it brings it to the front;
+// - a close by any way (its buttons, its close box, program end) runs its
+//   close handling once and destroys it, so the next touch starts fresh;
+// - PressButton runs a button's handler at once, also when the button is
+//   hidden or disabled;
+// - design sizes are client areas in twips; a height that a handler sets is
+//   the whole window's, of which caption and borders take 480 twips.
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QMdiArea;
+class QMdiSubWindow;
+
+
+namespace tv {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(const QString &name, int clientWidthTwips, int clientHeightTwips);
+    ~Form() override;
+
+    // Shows the window, or brings it to the front when it shows already.
+    void showForm();
+    // Closes the window the same way its close box does.
+    void closeForm();
+    bool isClosing() const { return closing_; }
+
+    void setWindowWidthTwips(int width);
+    void setWindowHeightTwips(int height);
+    int windowWidthTwips() const;
+    int windowHeightTwips() const;
+    void setClientSizeTwips(int width, int height);
+    void moveTwips(int left, int top);
+    QPoint positionTwips() const;
+
+    // Window decorations; set in the constructor, before the window is shown.
+    void setCloseBox(bool on);
+
+    // Enter presses the default button unless the focus is on another button;
+    // Esc presses the cancel button.
+    void setDefaultButton(QPushButton *b) { defaultButton_ = b; }
+    void setCancelButton(QPushButton *b) { cancelButton_ = b; }
+
+    // The widget that frames the window: its multiple-document child window,
+    // or the form itself when it is a top-level window.
+    QWidget *frame() const;
+
+    // Every window that exists, in creation order.
+    static std::vector<Form *> openForms();
+
+protected:
+    virtual void load() {}
+    virtual void unload() {}
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    template <class F> friend F *form();
+    void attach(std::function<void()> detach);
+    void applyFrameSize();
+
+    std::function<void()> detach_;
+    QPointer<QMdiSubWindow> sub_;
+    QSize clientTwips_;
+    bool closeBox_ = true;
+    bool closing_ = false;
+    QPointer<QPushButton> defaultButton_;
+    QPointer<QPushButton> cancelButton_;
+};
+
+// The multiple-document area that windows open in (set by the main window).
+void SetFormArea(QMdiArea *area);
+QMdiArea *FormArea();
+
+template <class F> QPointer<F> &FormSlot()
+{
+    static QPointer<F> slot;
+    return slot;
+}
+
+// The window of class F, created and loaded on first touch.
+template <class F> F *form()
+{
+    QPointer<F> &slot = FormSlot<F>();
+    if (!slot) {
+        F *f = new F;
+        slot = f;
+        Form *base = f;
+        base->attach([] { FormSlot<F>() = nullptr; });
+        base->load();
+    }
+    return slot.data();
+}
+
+// The window of class F if it exists, else nullptr; never creates it.
+template <class F> F *existingForm()
+{
+    return FormSlot<F>().data();
+}
+
+// Closes every window, each with its close handling, until none is left.
+void CloseAllForms();
+
+// Runs the button's click handler now, as a click would, even when the
+// button is hidden or disabled.
+void PressButton(QAbstractButton *button);
+
+// A label or picture that answers a click, only while enabled. It shows no
+// text of its own, so its name is also its accessible name.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString &name, QWidget *parent);
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+} // namespace tv

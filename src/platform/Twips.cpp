@@ -1,0 +1,71 @@
+#include "platform/Twips.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace tv {
+
+namespace {
+double logicalDpi()
+{
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        return s->logicalDotsPerInch();
+    return 96.0;
+}
+} // namespace
+
+int TwipsToPx(int twips)
+{
+    return static_cast<int>(std::lround(twips * logicalDpi() / TwipsPerInch));
+}
+
+int PxToTwips(int px)
+{
+    return static_cast<int>(std::lround(px * TwipsPerInch / logicalDpi()));
+}
+
+QRect TwipsRect(int left, int top, int width, int height)
+{
+    return QRect(TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height));
+}
+
+void PlaceTwips(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(TwipsRect(left, top, width, height));
+}
+
+QString NearestFamily(const QString &family)
+{
+    QStringList candidates;
+    if (family == QLatin1String("MS Sans Serif"))
+        candidates = {family, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
+    else if (family == QLatin1String("Arial Narrow"))
+        candidates = {family, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    else if (family == QLatin1String("Terminal"))
+        candidates = {family, QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("Monospace")};
+    else
+        return family;
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &c : candidates)
+        if (installed.contains(c, Qt::CaseInsensitive))
+            return c;
+    return QFontDatabase::systemFont(family == QLatin1String("Terminal") ? QFontDatabase::FixedFont
+                                                                          : QFontDatabase::GeneralFont)
+        .family();
+}
+
+QFont NamedFont(const QString &family, double pointSize, bool bold)
+{
+    QFont f(NearestFamily(family));
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace tv

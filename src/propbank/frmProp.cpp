@@ -1,0 +1,4 @@
+#include "propbank/frmProp.h"
+namespace tv {
+void ShowComponentSelection() {}
+}
