@@ -1,0 +1,215 @@
+#include "platform/TextFile.h"
+
+#include "model/NumberForm.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tv {
+
+namespace {
+
+const char LineEnd[] = "\r\n";
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+// --- TextFileWriter ---------------------------------------------------------
+
+TextFileWriter::TextFileWriter(const QString &path) : path_(path) {}
+
+void TextFileWriter::print(const QString &s)
+{
+    content_ += s.toUtf8();
+}
+
+void TextFileWriter::printLine(const QString &s)
+{
+    content_ += s.toUtf8();
+    content_ += LineEnd;
+}
+
+void TextFileWriter::printRawLine(const QByteArray &bytes)
+{
+    content_ += bytes;
+    content_ += LineEnd;
+}
+
+bool TextFileWriter::commit()
+{
+    if (committed_) {
+        error_ = QStringLiteral("The file %1 has already been written").arg(path_);
+        return false;
+    }
+    committed_ = true;
+
+    // QSaveFile writes a temporary file beside the target and renames it over
+    // the target only when everything was written; on failure it removes the
+    // temporary file and the target is untouched.
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error_ = file.errorString();
+        return false;
+    }
+    if (file.write(content_) != content_.size()) {
+        error_ = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error_ = file.errorString();
+        return false;
+    }
+    error_.clear();
+    return true;
+}
+
+// --- TextFileReader ---------------------------------------------------------
+
+bool TextFileReader::open(const QString &path)
+{
+    data_.clear();
+    pos_ = 0;
+    error_.clear();
+    if (QFileInfo(path).isDir()) {
+        error_ = QStringLiteral("%1 is a folder").arg(path);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error_ = file.errorString();
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error_ = file.errorString();
+        return false;
+    }
+    data_ = bytes;
+    return true;
+}
+
+qsizetype TextFileReader::lineEndLength(qsizetype p) const
+{
+    if (p >= data_.size())
+        return 0;
+    if (data_[p] == '\n')
+        return 1;
+    if (data_[p] == '\r' && p + 1 < data_.size() && data_[p + 1] == '\n')
+        return 2;
+    return 0;
+}
+
+bool TextFileReader::readRawLine(QByteArray &line)
+{
+    if (atEnd())
+        return false;
+    const qsizetype lf = data_.indexOf('\n', pos_);
+    if (lf < 0) {
+        line = data_.mid(pos_);
+        pos_ = data_.size();
+        return true;
+    }
+    qsizetype end = lf;
+    if (end > pos_ && data_[end - 1] == '\r')
+        --end;
+    line = data_.mid(pos_, end - pos_);
+    pos_ = lf + 1;
+    return true;
+}
+
+bool TextFileReader::readLine(QString &line)
+{
+    QByteArray bytes;
+    if (!readRawLine(bytes))
+        return false;
+    line = QString::fromUtf8(bytes);
+    return true;
+}
+
+bool TextFileReader::readNumber(double &v)
+{
+    const qsizetype n = data_.size();
+    qsizetype p = pos_;
+    for (;;) {
+        if (p < n && IsBlank(data_[p])) {
+            ++p;
+        } else if (const qsizetype le = lineEndLength(p)) {
+            p += le;
+        } else {
+            break;
+        }
+    }
+    if (p >= n)
+        return false;
+
+    const qsizetype start = p;
+    while (p < n && !IsBlank(data_[p]) && data_[p] != ',' && lineEndLength(p) == 0)
+        ++p;
+    double value = 0.0;
+    if (!ParseFileNumber(QString::fromUtf8(data_.constData() + start, p - start), value))
+        return false;
+
+    // The blanks after the value, then one comma or one line end.
+    while (p < n && IsBlank(data_[p]))
+        ++p;
+    if (p < n && data_[p] == ',')
+        ++p;
+    else
+        p += lineEndLength(p);
+
+    v = value;
+    pos_ = p;
+    return true;
+}
+
+bool TextFileReader::readText(QString &v)
+{
+    const qsizetype n = data_.size();
+    qsizetype p = pos_;
+    while (p < n && IsBlank(data_[p]))
+        ++p;
+    if (p >= n) {
+        // Trailing blanks at the very end still make a (blank) last line.
+        if (p == pos_)
+            return false;
+        v.clear();
+        pos_ = p;
+        return true;
+    }
+
+    // A quoted text counts only when nothing but blanks stands between its
+    // closing quote and the end of the value.
+    if (data_[p] == '"') {
+        qsizetype close = p + 1;
+        while (close < n && data_[close] != '"' && data_[close] != '\n')
+            ++close;
+        if (close < n && data_[close] == '"') {
+            qsizetype q = close + 1;
+            while (q < n && IsBlank(data_[q]))
+                ++q;
+            if (q >= n || data_[q] == ',' || lineEndLength(q) != 0) {
+                v = QString::fromUtf8(data_.constData() + p + 1, close - p - 1);
+                pos_ = q < n && data_[q] == ',' ? q + 1 : q + lineEndLength(q);
+                return true;
+            }
+        }
+    }
+
+    const qsizetype start = p;
+    while (p < n && data_[p] != ',' && lineEndLength(p) == 0)
+        ++p;
+    qsizetype end = p;
+    while (end > start && IsBlank(data_[end - 1]))
+        --end;
+    v = QString::fromUtf8(data_.constData() + start, end - start);
+    pos_ = p < n && data_[p] == ',' ? p + 1 : p + lineEndLength(p);
+    return true;
+}
+
+} // namespace tv

@@ -1,0 +1,447 @@
+#include "model/NumberForm.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace tv;
+
+
+namespace {
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+} // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    // Writer
+    void writesCrLfAndUtf8();
+    void nothingOnDiskBeforeCommit();
+    void commitReplacesOldContent();
+    void failedCommitLeavesTargetAlone_data();
+    void failedCommitLeavesTargetAlone();
+    void failedWriteKeepsExistingFile();
+    void commitOnlyOnce();
+
+    // Reader
+    void openFails();
+    void linesWithEitherLineEnd_data();
+    void linesWithEitherLineEnd();
+    void numbersAcrossSeparators_data();
+    void numbersAcrossSeparators();
+    void failedNumberKeepsPosition();
+    void wholeLineAfterNumbers();
+    void texts_data();
+    void texts();
+    void titleThenCounts();
+    void bankLineRoundTrip();
+    void rawLinesCopyByteForByte();
+
+private:
+    QString fixture(const QByteArray &bytes);
+    QScopedPointer<QTemporaryDir> dir_;
+};
+
+void TestTextFile::init()
+{
+    dir_.reset(new QTemporaryDir);
+    QVERIFY(dir_->isValid());
+}
+
+QString TestTextFile::fixture(const QByteArray &bytes)
+{
+    const QString path = dir_->filePath(QStringLiteral("input.txt"));
+    WriteBytes(path, bytes);
+    return path;
+}
+
+void TestTextFile::writesCrLfAndUtf8()
+{
+    const QString path = dir_->filePath(QStringLiteral("out.tvd"));
+    TextFileWriter w(path);
+    w.print(QStringLiteral("a"));
+    w.print(QStringLiteral("b"));
+    w.printLine(QStringLiteral("c"));
+    w.printLine();
+    w.printRawLine(QByteArray("\xff raw\r", 6));
+    w.printLine(QString::fromUtf8("\u00d6lwasser 20\u00b0K"));
+    QVERIFY(w.commit());
+    QCOMPARE(ReadBytes(path),
+             QByteArray("abc\r\n\r\n\xff raw\r\r\n\xc3\x96lwasser 20\xc2\xb0K\r\n"));
+}
+
+void TestTextFile::nothingOnDiskBeforeCommit()
+{
+    const QString path = dir_->filePath(QStringLiteral("new.tvd"));
+    {
+        TextFileWriter w(path);
+        w.printLine(QStringLiteral("never committed"));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestTextFile::commitReplacesOldContent()
+{
+    const QString path = dir_->filePath(QStringLiteral("bank.dat"));
+    WriteBytes(path, "a much longer old content\r\nwith two lines\r\n");
+    TextFileWriter w(path);
+    w.printLine(QStringLiteral("END"));
+    QVERIFY(w.commit());
+    QCOMPARE(ReadBytes(path), QByteArray("END\r\n"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bank.dat"});
+}
+
+void TestTextFile::failedCommitLeavesTargetAlone_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("target is a folder") << "folder";
+    QTest::newRow("parent is a regular file") << "file-parent";
+    QTest::newRow("folder missing") << "missing";
+}
+
+void TestTextFile::failedCommitLeavesTargetAlone()
+{
+    QFETCH(QString, setup);
+    // Tests run as root, where permissions stop nothing; these fail anyway.
+    const QByteArray parentBytes("a file, not a folder\r\n");
+    QString target;
+    if (setup == QLatin1String("folder")) {
+        target = dir_->filePath(QStringLiteral("Phprchem.dat"));
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("Phprchem.dat")));
+        WriteBytes(target + QStringLiteral("/inside"), "kept");
+    } else if (setup == QLatin1String("file-parent")) {
+        WriteBytes(dir_->filePath(QStringLiteral("parent")), parentBytes);
+        target = dir_->filePath(QStringLiteral("parent/out.tvd"));
+    } else {
+        target = dir_->filePath(QStringLiteral("no such folder/out.tvd"));
+    }
+    const QStringList before =
+        QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    TextFileWriter w(target);
+    w.printLine(QStringLiteral("new content"));
+    QVERIFY(!w.commit());
+    QVERIFY(!w.errorString().isEmpty());
+
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             before);
+    if (setup == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(ReadBytes(target + QStringLiteral("/inside")), QByteArray("kept"));
+    } else if (setup == QLatin1String("file-parent")) {
+        QCOMPARE(ReadBytes(dir_->filePath(QStringLiteral("parent"))), parentBytes);
+    }
+}
+
+void TestTextFile::failedWriteKeepsExistingFile()
+{
+#ifdef Q_OS_UNIX
+    // A file size limit makes the write itself fail, also for root.
+    const QString path = dir_->filePath(QStringLiteral("flowsheet.tvd"));
+    const QByteArray old("Old title\r\n 1  21  1  1 \r\n");
+    WriteBytes(path, old);
+
+    TextFileWriter w(path);
+    const QString longLine(1000, QLatin1Char('x'));
+    for (int i = 0; i < 200; ++i)
+        w.printLine(longLine);
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool committed = w.commit();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!committed);
+    QCOMPARE(ReadBytes(path), old);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"flowsheet.tvd"});
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+void TestTextFile::commitOnlyOnce()
+{
+    const QString path = dir_->filePath(QStringLiteral("once.tvd"));
+    TextFileWriter w(path);
+    w.printLine(QStringLiteral("first"));
+    QVERIFY(w.commit());
+    w.printLine(QStringLiteral("second"));
+    QVERIFY(!w.commit());
+    QCOMPARE(ReadBytes(path), QByteArray("first\r\n"));
+}
+
+void TestTextFile::openFails()
+{
+    TextFileReader r;
+    QVERIFY(!r.open(dir_->filePath(QStringLiteral("missing.tvd"))));
+    QVERIFY(!r.open(dir_->path()));
+    QVERIFY(r.atEnd());
+    QString line;
+    QVERIFY(!r.readLine(line));
+}
+
+void TestTextFile::linesWithEitherLineEnd_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("CR LF") << QByteArray("Water\r\n 18 \r\nEND\r\n")
+                           << QStringList{"Water", " 18 ", "END"};
+    QTest::newRow("LF only") << QByteArray("Water\n 18 \nEND\n")
+                             << QStringList{"Water", " 18 ", "END"};
+    QTest::newRow("mixed") << QByteArray("Water\r\n 18 \nEND\r\n")
+                           << QStringList{"Water", " 18 ", "END"};
+    QTest::newRow("last line without line end") << QByteArray("Water\r\nEND")
+                                                << QStringList{"Water", "END"};
+    QTest::newRow("empty lines") << QByteArray("\r\na\n\nb\r\n\r\n")
+                                 << QStringList{"", "a", "", "b", ""};
+    QTest::newRow("lone CR is a character") << QByteArray("a\rb\r\n")
+                                            << QStringList{"a\rb"};
+    QTest::newRow("blanks kept") << QByteArray("  Wheat \r\n") << QStringList{"  Wheat "};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestTextFile::linesWithEitherLineEnd()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lines);
+    TextFileReader r;
+    QVERIFY(r.open(fixture(content)));
+    QStringList read;
+    QString line;
+    while (r.readLine(line))
+        read << line;
+    QCOMPARE(read, lines);
+    QVERIFY(r.atEnd());
+
+    QVERIFY(r.open(fixture(content)));
+    QList<QByteArray> raw;
+    QByteArray rawLine;
+    while (r.readRawLine(rawLine))
+        raw << rawLine;
+    QCOMPARE(raw.size(), lines.size());
+    for (int i = 0; i < raw.size(); ++i)
+        QCOMPARE(QString::fromUtf8(raw[i]), lines[i]);
+}
+
+void TestTextFile::numbersAcrossSeparators_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<bool>("atEndAfter");
+
+    const QList<double> oneToFive{1, 2, 3, 4, 5};
+    QTest::newRow("printed lines") << QByteArray(" 1  2  3 \r\n 4  5 \r\n") << oneToFive << true;
+    QTest::newRow("commas, LF only") << QByteArray("1,2,3\n4,5") << oneToFive << true;
+    QTest::newRow("mixed") << QByteArray("1 , 2,3 \r\n\r\n  4\t5\r\n") << oneToFive << true;
+    // One comma or one line end goes with a value, not both.
+    QTest::newRow("comma before line end") << QByteArray("1,\r\n2,\r\n") << QList<double>{1, 2}
+                                           << false;
+    QTest::newRow("short form, no blank after")
+        << QByteArray(" 1 .5-2.5\r\n") << QList<double>{1} << false;
+    QTest::newRow("short form line") << QByteArray(" 18 -2.5 .5 0 -1E+07\r\n")
+                                     << QList<double>{18, -2.5, 0.5, 0, -1e7} << true;
+    QTest::newRow("file forms") << QByteArray("-.5,1.5E-05 +3\n1e7 0.25")
+                                << QList<double>{-0.5, 1.5e-5, 3, 1e7, 0.25} << true;
+    QTest::newRow("empty field stops") << QByteArray("1,,2") << QList<double>{1} << false;
+    QTest::newRow("text stops") << QByteArray("1 x 2") << QList<double>{1} << false;
+    QTest::newRow("empty file") << QByteArray() << QList<double>{} << true;
+    QTest::newRow("only line ends") << QByteArray("\r\n \r\n\n") << QList<double>{} << false;
+}
+
+void TestTextFile::numbersAcrossSeparators()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<double>, values);
+    QFETCH(bool, atEndAfter);
+    TextFileReader r;
+    QVERIFY(r.open(fixture(content)));
+    QList<double> read;
+    double v = 0;
+    while (r.readNumber(v))
+        read << v;
+    QCOMPARE(read, values);
+    QCOMPARE(r.atEnd(), atEndAfter);
+}
+
+void TestTextFile::failedNumberKeepsPosition()
+{
+    TextFileReader r;
+    QVERIFY(r.open(fixture(" 7  Water, 3\r\nnext\r\n")));
+    double v = 0;
+    QVERIFY(r.readNumber(v));
+    QCOMPARE(v, 7.0);
+    QVERIFY(!r.readNumber(v));
+    QString line;
+    QVERIFY(r.readLine(line));
+    QCOMPARE(line, QStringLiteral("Water, 3"));
+}
+
+void TestTextFile::wholeLineAfterNumbers()
+{
+    // A counts line read as values, then whole lines: the trailing blank and
+    // the line end go with the last value.
+    TextFileReader r;
+    QVERIFY(r.open(fixture(" 3  21  1  2 \r\nWater\r\n 1  2  3 \r\nNext\r\n")));
+    double v = 0;
+    for (double expected : {3.0, 21.0, 1.0, 2.0}) {
+        QVERIFY(r.readNumber(v));
+        QCOMPARE(v, expected);
+    }
+    QString line;
+    QVERIFY(r.readLine(line));
+    QCOMPARE(line, QStringLiteral("Water"));
+    // Inside a line, readLine returns the rest of it.
+    QVERIFY(r.readNumber(v));
+    QCOMPARE(v, 1.0);
+    QVERIFY(r.readLine(line));
+    QCOMPARE(line, QStringLiteral("2  3 "));
+    QVERIFY(r.readLine(line));
+    QCOMPARE(line, QStringLiteral("Next"));
+    QVERIFY(r.atEnd());
+    QVERIFY(!r.readLine(line));
+    QVERIFY(!r.readNumber(v));
+}
+
+void TestTextFile::texts_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("one line") << QByteArray("My plant\r\n") << QStringList{"My plant"};
+    QTest::newRow("blanks around") << QByteArray("   My plant  \t\r\nWater\r\n")
+                                   << QStringList{"My plant", "Water"};
+    QTest::newRow("comma ends") << QByteArray("a, b ,c\r\n") << QStringList{"a", "b", "c"};
+    QTest::newRow("empty line") << QByteArray("\r\nx\r\n") << QStringList{"", "x"};
+    QTest::newRow("LF only, no last line end") << QByteArray("a\nlast")
+                                               << QStringList{"a", "last"};
+    QTest::newRow("quoted with comma") << QByteArray("\"a, b\" \r\nc") << QStringList{"a, b", "c"};
+    QTest::newRow("quoted then comma") << QByteArray("  \"a, b\",c\r\n")
+                                       << QStringList{"a, b", "c"};
+    QTest::newRow("quote inside a text") << QByteArray("\"Big\" plant\r\n")
+                                         << QStringList{"\"Big\" plant"};
+    QTest::newRow("unclosed quote") << QByteArray("\"open, x\r\n") << QStringList{"\"open", "x"};
+    QTest::newRow("UTF-8") << QByteArray("\xc3\x96lwasser\r\n")
+                           << QStringList{QString::fromUtf8("\u00d6lwasser")};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestTextFile::texts()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, texts);
+    TextFileReader r;
+    QVERIFY(r.open(fixture(content)));
+    QStringList read;
+    QString text;
+    while (r.readText(text))
+        read << text;
+    QCOMPARE(read, texts);
+}
+
+void TestTextFile::titleThenCounts()
+{
+    TextFileReader r;
+    QVERIFY(r.open(fixture("Sugar plant\r\n 2  21  1  3 \r\nSucrose\r\nWater\r\n")));
+    QString text;
+    QVERIFY(r.readText(text));
+    QCOMPARE(text, QStringLiteral("Sugar plant"));
+    double v = 0;
+    for (double expected : {2.0, 21.0, 1.0, 3.0}) {
+        QVERIFY(r.readNumber(v));
+        QCOMPARE(v, expected);
+    }
+    QVERIFY(r.readText(text));
+    QCOMPARE(text, QStringLiteral("Sucrose"));
+    QVERIFY(r.readText(text));
+    QCOMPARE(text, QStringLiteral("Water"));
+    QVERIFY(r.atEnd());
+    QVERIFY(!r.readText(text));
+}
+
+void TestTextFile::bankLineRoundTrip()
+{
+    const QString path = dir_->filePath(QStringLiteral("Phpragri.dat"));
+    TextFileWriter w(path);
+    w.printLine(QStringLiteral("Wheat, dry"));
+    for (float f : {1.0f, 999999.0f, 999999.0f, 0.0f, 0.0f})
+        w.print(PrintNumberForm(f));
+    w.printLine();
+    for (float f : {-0.5f, 0.1f, 273.15f, 1.5e-5f, 12345678.0f})
+        w.print(PrintNumberForm(f));
+    w.printLine();
+    w.printLine(QStringLiteral("END"));
+    QVERIFY(w.commit());
+
+    const QList<QByteArray> lines = ReadBytes(path).split('\n');
+    QCOMPARE(lines.value(1), QByteArray(" 1  999999  999999  0  0 \r"));
+    QCOMPARE(lines.value(1).size() - 1, 25);
+
+    TextFileReader r;
+    QVERIFY(r.open(path));
+    QString line;
+    QVERIFY(r.readLine(line));
+    QCOMPARE(line, QStringLiteral("Wheat, dry"));
+    double v = 0;
+    for (float expected : {1.0f, 999999.0f, 999999.0f, 0.0f, 0.0f, -0.5f, 0.1f, 273.15f,
+                           1.5e-5f, 12345678.0f}) {
+        QVERIFY(r.readNumber(v));
+        QCOMPARE(float(v), expected);
+    }
+    QVERIFY(r.readLine(line));
+    QCOMPARE(line, QStringLiteral("END"));
+    QVERIFY(r.atEnd());
+}
+
+void TestTextFile::rawLinesCopyByteForByte()
+{
+    // Lines that are not valid UTF-8 survive a copy through the raw calls.
+    const QByteArray content("Caf\xe9 latin-1\r\n 1  2 \r\n\xff\xfe\r\n");
+    TextFileReader r;
+    QVERIFY(r.open(fixture(content)));
+    const QString copy = dir_->filePath(QStringLiteral("copy.tmp"));
+    TextFileWriter w(copy);
+    QByteArray line;
+    while (r.readRawLine(line))
+        w.printRawLine(line);
+    QVERIFY(w.commit());
+    QCOMPARE(ReadBytes(copy), content);
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "tst_textfile.moc"
