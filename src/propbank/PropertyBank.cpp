@@ -1,0 +1,307 @@
+#include "propbank/PropertyBank.h"
+
+#include "model/NumberForm.h"
+#include "platform/InstallFolder.h"
+#include "platform/TextFile.h"
+
+#include <QByteArrayList>
+
+namespace tv {
+
+namespace {
+
+bool IsEndLine(const QByteArray &line)
+{
+    return line == "END";
+}
+
+QString NameOf(const QByteArray &line)
+{
+    return QString::fromUtf8(line);
+}
+
+// Passes over `count` lines; false when the file ends first.
+bool SkipLines(TextFileReader &in, int count)
+{
+    QByteArray line;
+    for (int i = 0; i < count; ++i)
+        if (!in.readRawLine(line))
+            return false;
+    return true;
+}
+
+// The five values of one number line, into values[first] to values[first + 4].
+// Values are separated by blanks or tabs, with at most one comma between two
+// of them. Fewer or more than five numbers, or a field that is not a number,
+// makes the line malformed; `values` is then untouched.
+bool ParseNumberLine(const QByteArray &line, BankValues &values, int first)
+{
+    float read[5];
+    int count = 0;
+    const qsizetype n = line.size();
+    qsizetype p = 0;
+    auto blank = [&](qsizetype i) { return line[i] == ' ' || line[i] == '\t'; };
+    for (;;) {
+        while (p < n && blank(p))
+            ++p;
+        if (p >= n)
+            break;
+        const qsizetype start = p;
+        while (p < n && !blank(p) && line[p] != ',')
+            ++p;
+        double v = 0.0;
+        if (count == 5 || !ParseFileNumber(QString::fromUtf8(line.constData() + start, p - start), v))
+            return false;
+        read[count++] = static_cast<float>(v);
+        while (p < n && blank(p))
+            ++p;
+        if (p < n && line[p] == ',')
+            ++p;
+    }
+    if (count != 5)
+        return false;
+    for (int k = 0; k < 5; ++k)
+        values[first + k] = read[k];
+    return true;
+}
+
+// Reads the four number lines of the record whose name line was just read.
+bool ReadRecordValues(TextFileReader &in, Bank bank, BankValues &values)
+{
+    QByteArray lines[4];
+    for (QByteArray &line : lines)
+        if (!in.readRawLine(line))
+            return false;
+    if (bank == Bank::Agri)
+        // Only the heat-capacity constants of a product are looked up; the
+        // lines of fixed values are not read.
+        return ParseNumberLine(lines[1], values, 6) && ParseNumberLine(lines[2], values, 11);
+    for (int k = 0; k < 4; ++k)
+        if (!ParseNumberLine(lines[k], values, 1 + 5 * k))
+            return false;
+    return true;
+}
+
+QByteArray NumberLine(const BankValues &values, int first)
+{
+    QString text;
+    for (int j = first; j < first + 5; ++j)
+        text += PrintNumberForm(values[j]);
+    return text.toUtf8();
+}
+
+void AppendRecord(QByteArrayList &out, const QString &name, const BankValues &values)
+{
+    out << name.toUtf8();
+    for (int k = 0; k < 4; ++k)
+        out << NumberLine(values, 1 + 5 * k);
+}
+
+// A new name must make exactly one name line that no reader takes for the end
+// of the bank.
+bool AcceptableNewName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String("END") && !name.contains(QLatin1Char('\n'))
+        && !name.contains(QLatin1Char('\r'));
+}
+
+bool WriteLines(const QString &path, const QByteArrayList &lines)
+{
+    TextFileWriter out(path);
+    for (const QByteArray &line : lines)
+        out.printRawLine(line);
+    return out.commit();
+}
+
+} // namespace
+
+QString BankFileName(Bank bank)
+{
+    return bank == Bank::Agri ? QStringLiteral("Phpragri.dat") : QStringLiteral("Phprchem.dat");
+}
+
+QString ScratchFileName(Bank bank)
+{
+    return bank == Bank::Agri ? QStringLiteral("Phpragri.tmp") : QStringLiteral("Phprchem.tmp");
+}
+
+int CompareBankNames(const QString &a, const QString &b)
+{
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+BankStatus ReadBankNames(Bank bank, QStringList &names)
+{
+    names.clear();
+    TextFileReader in;
+    if (!in.open(InstallPath(BankFileName(bank))))
+        return BankStatus::Error;
+    QByteArray line;
+    for (;;) {
+        if (!in.readRawLine(line))
+            return BankStatus::Error;   // no "END"
+        if (IsEndLine(line))
+            return BankStatus::Ok;
+        if (!SkipLines(in, 4))
+            return BankStatus::Error;   // record cut short
+        names << NameOf(line);
+    }
+}
+
+BankStatus FindBankRecord(Bank bank, const QString &name, bool &found, BankValues &values)
+{
+    found = false;
+    values.fill(0.0f);
+    TextFileReader in;
+    if (!in.open(InstallPath(BankFileName(bank))))
+        return BankStatus::Error;
+    QByteArray line;
+    for (;;) {
+        if (!in.readRawLine(line))
+            return BankStatus::Error;
+        if (IsEndLine(line))
+            return BankStatus::Ok;
+        if (NameOf(line) == name) {
+            BankValues read{};
+            if (!ReadRecordValues(in, bank, read))
+                return BankStatus::Error;
+            values = read;
+            found = true;
+            return BankStatus::Ok;
+        }
+        if (!SkipLines(in, 4))
+            return BankStatus::Error;
+    }
+}
+
+BankStatus BankNameExists(Bank bank, const QString &name, bool &exists)
+{
+    exists = false;
+    TextFileReader in;
+    if (!in.open(InstallPath(BankFileName(bank))))
+        return BankStatus::Error;
+    QByteArray line;
+    for (;;) {
+        if (!in.readRawLine(line))
+            return BankStatus::Error;
+        if (IsEndLine(line))
+            return BankStatus::Ok;
+        if (NameOf(line) == name) {
+            exists = true;
+            return BankStatus::Ok;
+        }
+        if (!SkipLines(in, 4))
+            return BankStatus::Error;
+    }
+}
+
+BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const BankValues &values)
+{
+    if (kind == RewriteKind::Insert && !AcceptableNewName(name))
+        return BankStatus::Error;
+
+    const QString bankPath = InstallPath(BankFileName(bank));
+    TextFileReader in;
+    if (!in.open(bankPath))
+        return BankStatus::Error;
+
+    // The whole new bank is gathered first: a damaged bank is left alone
+    // rather than written back with what could be read of it.
+    QByteArrayList out;
+    bool newWritten = false;
+    for (;;) {
+        QByteArray nameLine;
+        if (!in.readRawLine(nameLine))
+            return BankStatus::Error;
+        if (IsEndLine(nameLine))
+            break;
+        QByteArray lines[4];
+        for (QByteArray &line : lines)
+            if (!in.readRawLine(line))
+                return BankStatus::Error;
+        const QString stored = NameOf(nameLine);
+
+        bool copy = true;
+        switch (kind) {
+        case RewriteKind::Insert: {
+            const int order = CompareBankNames(stored, name);
+            if (order == 0)
+                return BankStatus::Error;   // a second record of one name
+            if (order > 0 && !newWritten) {
+                AppendRecord(out, name, values);
+                newWritten = true;
+            }
+            break;
+        }
+        case RewriteKind::Omit:
+            copy = stored != name;
+            break;
+        case RewriteKind::Replace:
+            if (stored != name)
+                break;
+            copy = false;
+            if (bank == Bank::Chem) {
+                out << nameLine;
+                for (int k = 0; k < 4; ++k)
+                    out << NumberLine(values, 1 + 5 * k);
+            } else {
+                // The product's phase and constants change; what else the
+                // stored record holds is kept.
+                BankValues mixed = values;
+                BankValues old{};
+                if (!ParseNumberLine(lines[1], old, 6) || !ParseNumberLine(lines[2], old, 11))
+                    return BankStatus::Error;
+                mixed[6] = old[6];
+                mixed[7] = old[7];
+                for (int j = 12; j <= 15; ++j)
+                    mixed[j] = old[j];
+                out << nameLine << NumberLine(mixed, 1) << NumberLine(mixed, 6) << NumberLine(mixed, 11)
+                    << lines[3];
+            }
+            break;
+        }
+        if (copy) {
+            out << nameLine;
+            for (const QByteArray &line : lines)
+                out << line;
+        }
+    }
+    if (kind == RewriteKind::Insert && !newWritten)
+        AppendRecord(out, name, values);
+    out << QByteArray("END");
+
+    // The scratch file first, then the bank from the same lines; each is put
+    // in place only when completely written.
+    if (!WriteLines(InstallPath(ScratchFileName(bank)), out))
+        return BankStatus::Error;
+    if (!WriteLines(bankPath, out))
+        return BankStatus::Error;
+    return BankStatus::Ok;
+}
+
+BankValues AgriRecordValues(int productPhase, float liquidA, float liquidB, float solidA, float solidB)
+{
+    const bool liquid = productPhase == 2;
+    BankValues v{};
+    v[1] = 1.0f;
+    v[2] = liquid ? 0.0f : NeverReached;
+    v[3] = NeverReached;
+    v[8] = liquid ? liquidA : 0.0f;
+    v[9] = liquid ? liquidB : 0.0f;
+    v[10] = liquid ? 0.0f : solidA;
+    v[11] = liquid ? 0.0f : solidB;
+    v[16] = NeverReached;
+    v[17] = NeverReached;
+    return v;
+}
+
+} // namespace tv
