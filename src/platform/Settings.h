@@ -1,0 +1,20 @@
+#pragma once
+// The per-user settings store: text values addressed by application title,
+// section and key. It lives in the user's own settings folder; tests put a
+// temporary file in its place so they never touch the user's settings.
+
+#include <QString>
+
+namespace tv {
+
+// The stored text, or `defaultValue` when the key is not in the store.
+QString GetSetting(const QString &appName, const QString &section, const QString &key,
+                   const QString &defaultValue);
+void SaveSetting(const QString &appName, const QString &section, const QString &key,
+                 const QString &value);
+
+// Tests: every read and write goes to the INI file `path` instead; an empty
+// path goes back to the user's store.
+void SetSettingsFileForTests(const QString &path);
+
+} // namespace tv

@@ -1,0 +1,49 @@
+#pragma once
+// The main window's place on the screen, kept in the settings store in twips
+// between runs.
+
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+namespace tv {
+
+struct Placement {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    bool operator==(const Placement &o) const
+    {
+        return left == o.left && top == o.top && width == o.width && height == o.height;
+    }
+    bool operator!=(const Placement &o) const { return !(*this == o); }
+};
+
+// First start: nothing stored yet.
+constexpr Placement DefaultPlacement{1000, 1000, 6500, 6500};
+
+// A stored text as a number; a text that is not a finite number gives `fallback`.
+float PlacementNumber(const QString &text, float fallback);
+// A number as the store keeps it: the shortest text that reads back the same.
+QString PlacementText(float value);
+
+// Reads "MainLeft", "MainTop", "MainWidth", "MainHeight" of section
+// "Settings"; a key that is missing or not a number gives its default.
+Placement LoadPlacement();
+// Writes the four keys, in that order.
+void SavePlacement(const Placement &p);
+
+// Whether a close saves the placement: not when the window is minimized.
+bool SavesPlacementOnClose(Qt::WindowStates state);
+
+// The window's position and size in pixels for a placement in twips.
+QRect PlacementToPx(const Placement &p);
+
+// The placement a window reports in twips. A side that still has the pixels
+// the placement `set` gave it (`setPx`) reports the twips it was set to, so
+// a window that was not moved saves exactly what it loaded; a side that
+// changed reports its pixels in twips.
+Placement ReportedPlacement(const Placement &set, const QRect &setPx, const QRect &nowPx);
+
+} // namespace tv

@@ -1,0 +1,35 @@
+#pragma once
+// Helpers shared by the shell tests.
+
+#include "model/FlowsheetModel.h"
+
+#include <QString>
+#include <QVector>
+
+namespace tvshell {
+
+// The mode variables and counts that a command may touch, to see that a
+// refused command left them as they were.
+inline QVector<int> ModelState()
+{
+    const tv::FlowsheetModel &m = tv::Model();
+    return {m.PropertyMode, m.AgriFormOpen,  m.ChemFormOpen,       m.DataPreparationActive,
+            m.FileMode,     m.EngineRunConfirmed, m.ModifyDataMode, m.UnitEditAction,
+            m.MassBasis,    m.ComponentCount, m.PropertyCount,      m.FeedCount,
+            m.UnitCount,    m.ProductCount,  m.CurrentUnit,         m.OutletCount,
+            m.CurrentFeed,  m.SavedUnitCount};
+}
+
+// Puts the four guarded values in place on a started model.
+inline void SetModes(int fileMode, int propertyMode, int dataPreparationActive, int componentCount)
+{
+    tv::FlowsheetModel &m = tv::Model();
+    m.FileMode = static_cast<std::int16_t>(fileMode);
+    m.PropertyMode = static_cast<std::int16_t>(propertyMode);
+    m.DataPreparationActive = static_cast<std::int16_t>(dataPreparationActive);
+    m.ComponentCount = static_cast<std::int16_t>(componentCount);
+    for (int i = 1; i <= componentCount; ++i)
+        m.ComponentNames(i) = QStringLiteral("Component %1").arg(i);
+}
+
+} // namespace tvshell

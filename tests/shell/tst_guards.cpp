@@ -1,0 +1,99 @@
+#include "ShellTestSupport.h"
+#include "TestSupport.h"
+
+#include "model/FlowsheetModel.h"
+#include "shell/MenuGuards.h"
+
+#include <QtTest>
+
+using namespace tv;
+
+namespace {
+const QString Results = QStringLiteral("Flowsheet results file is already in use");
+const QString Data = QStringLiteral("Flowsheet data file is already in use");
+const QString PropAlready = QStringLiteral("Physical properties data file is already in use");
+const QString PropInUse = QStringLiteral("Physical properties data file is in use");
+} // namespace
+
+class TestGuards : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { tvtest::FreshModel(); }
+
+    void flowsheetGuard_data()
+    {
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<int>("propertyMode");
+        QTest::addColumn<int>("dataPreparation");
+        QTest::addColumn<int>("components");
+        QTest::addColumn<QString>("refusal");   // "" = the command may start
+
+        QTest::newRow("nothing under way") << 0 << 0 << 0 << 0 << QString();
+        QTest::newRow("banks viewed") << 0 << 1 << 0 << 3 << QString();
+        QTest::newRow("banks maintained") << 0 << 3 << 0 << 0 << QString();
+        QTest::newRow("selection mode without preparation") << 0 << 2 << 0 << 5 << QString();
+        QTest::newRow("13 components") << 0 << 0 << 0 << 13 << QString();
+        QTest::newRow("results presented") << 1 << 0 << 0 << 0 << Results;
+        QTest::newRow("results presented, banks viewed") << 1 << 1 << 0 << 0 << Results;
+        QTest::newRow("results first, before everything else") << 1 << 2 << 1 << 14 << Results;
+        QTest::newRow("engine run") << 2 << 0 << 0 << 0 << Data;
+        QTest::newRow("modification") << 3 << 0 << 0 << 0 << Data;
+        QTest::newRow("new flowsheet being prepared") << 0 << 2 << 1 << 0 << Data;
+        QTest::newRow("preparation flag alone") << 0 << 0 << 1 << 0 << Data;
+        QTest::newRow("14 components") << 0 << 0 << 0 << 14 << Data;
+        QTest::newRow("14 components, banks maintained") << 0 << 3 << 0 << 14 << Data;
+        QTest::newRow("14 components, run, preparing") << 2 << 2 << 1 << 14 << Data;
+    }
+    void flowsheetGuard()
+    {
+        QFETCH(int, fileMode);
+        QFETCH(int, propertyMode);
+        QFETCH(int, dataPreparation);
+        QFETCH(int, components);
+        QFETCH(QString, refusal);
+        tvshell::SetModes(fileMode, propertyMode, dataPreparation, components);
+        const QVector<int> before = tvshell::ModelState();
+        tvtest::MessageRecorder messages;
+
+        QCOMPARE(FlowsheetMenuGuard(), refusal.isEmpty());
+        QCOMPARE(messages.events, refusal.isEmpty() ? QStringList() : tvtest::MessageRecorder::warned(refusal));
+        QCOMPARE(tvshell::ModelState(), before);
+    }
+
+    void propertyGuard_data()
+    {
+        QTest::addColumn<int>("propertyMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<int>("dataPreparation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("closed") << 0 << 0 << 0 << PropAlready << false;
+        QTest::newRow("closed, results presented") << 0 << 1 << 0 << PropInUse << false;
+        QTest::newRow("closed, modification") << 0 << 3 << 0 << PropAlready << false;
+        QTest::newRow("closed, preparation flag") << 0 << 0 << 1 << PropInUse << false;
+        QTest::newRow("viewing") << 1 << 0 << 0 << PropInUse << true;
+        QTest::newRow("selecting") << 2 << 0 << 1 << PropAlready << true;
+        QTest::newRow("selecting, view text") << 2 << 0 << 1 << PropInUse << true;
+        QTest::newRow("maintaining") << 3 << 0 << 0 << PropAlready << true;
+        QTest::newRow("maintaining during a run") << 3 << 2 << 0 << PropInUse << true;
+    }
+    void propertyGuard()
+    {
+        QFETCH(int, propertyMode);
+        QFETCH(int, fileMode);
+        QFETCH(int, dataPreparation);
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        tvshell::SetModes(fileMode, propertyMode, dataPreparation, 0);
+        const QVector<int> before = tvshell::ModelState();
+        tvtest::MessageRecorder messages;
+
+        QCOMPARE(PropertyMenuGuard(text), !refused);
+        QCOMPARE(messages.events, refused ? tvtest::MessageRecorder::warned(text) : QStringList());
+        QCOMPARE(tvshell::ModelState(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGuards)
+#include "tst_guards.moc"

@@ -1,0 +1,386 @@
+#include "ShellTestSupport.h"
+#include "TestSupport.h"
+
+#include "model/FlowsheetModel.h"
+#include "platform/Forms.h"
+#include "platform/Settings.h"
+#include "shell/WindowArrange.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMain.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QtTest>
+
+using namespace tv;
+
+namespace {
+
+const QString Results = QStringLiteral("Flowsheet results file is already in use");
+const QString Data = QStringLiteral("Flowsheet data file is already in use");
+const QString PropAlready = QStringLiteral("Physical properties data file is already in use");
+const QString PropInUse = QStringLiteral("Physical properties data file is in use");
+
+QStringList &closeLog()
+{
+    static QStringList log;
+    return log;
+}
+
+// Child windows to arrange and to list.
+class frmFirst : public Form {
+    Q_OBJECT
+public:
+    frmFirst() : Form(QStringLiteral("frmFirst"), 3000, 1500) { setWindowTitle(QStringLiteral("First")); }
+
+protected:
+    void unload() override { closeLog() << objectName(); }
+};
+
+class frmSecond : public Form {
+    Q_OBJECT
+public:
+    frmSecond() : Form(QStringLiteral("frmSecond"), 2000, 1000) { setWindowTitle(QStringLiteral("Second")); }
+
+protected:
+    void unload() override { closeLog() << objectName(); }
+};
+
+class frmThird : public Form {
+    Q_OBJECT
+public:
+    frmThird() : Form(QStringLiteral("frmThird"), 2500, 1200) { setWindowTitle(QStringLiteral("Third")); }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        settingsDir_.reset(new QTemporaryDir);
+        SetSettingsFileForTests(settingsDir_->filePath(QStringLiteral("settings.ini")));
+        install_.reset(new tvtest::TempInstallFolder);
+        tvtest::FreshModel();
+        closeLog().clear();
+        main_.reset(new frmMain);
+        main_->resize(900, 700);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    }
+    void cleanup()
+    {
+        CloseAllForms();
+        main_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        install_.reset();
+        SetSettingsFileForTests(QString());
+        settingsDir_.reset();
+    }
+
+    void frameAndStatusBar()
+    {
+        QCOMPARE(main_->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Tarvento"));
+        QVERIFY(!main_->windowIcon().isNull());
+        QCOMPARE(FormArea(), main_->mdiArea);
+        QCOMPARE(main_->centralWidget(), main_->mdiArea);
+        auto *bar = main_->findChild<QStatusBar *>(QStringLiteral("sbStatusBar"));
+        QVERIFY(bar);
+        QCOMPARE(main_->statusBar(), bar);
+        QVERIFY(bar->isVisible());
+        const QList<QLabel *> panels = bar->findChildren<QLabel *>();
+        QCOMPARE(panels.size(), 1);
+        QCOMPARE(panels[0]->text(), QStringLiteral("Status"));
+        QVERIFY(panels[0]->isVisible());
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("captions");   // "-" is a separator
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("File") << "mnuFile" << "File"
+                              << QStringList{"Flowsheeting Data File Preparation", "-", "Exit"}
+                              << QStringList{"mnuDataPreparation", "mnuFileBar0", "mnuFileExit"};
+        QTest::newRow("Edit") << "mnuEdit" << "Edit" << QStringList{"Flowsheeting Data", "Physical Properties"}
+                              << QStringList{"mnuModFlowSheet", "mnuModPhysProp"};
+        QTest::newRow("View") << "mnuView" << "View"
+                              << QStringList{"Status Bar", "-", "Flow Characteristics", "Physical Properties"}
+                              << QStringList{"mnuViewStatusBar", "mnuViewBar0", "mnuViewFlow", "mnuViewProp"};
+        QTest::newRow("Tools") << "mnuTools" << "Tools" << QStringList{"Run..."} << QStringList{"mnuToolsRun"};
+        QTest::newRow("Window") << "mnuWindow" << "Window"
+                                << QStringList{"Cascade", "Tile Horizontal", "Tile Vertical", "Arrange Icons"}
+                                << QStringList{"mnuWindowCascade", "mnuWindowTileHorizontal",
+                                               "mnuWindowTileVertical", "mnuWindowArrangeIcons"};
+        QTest::newRow("Help") << "mnuHelp" << "Help" << QStringList{"Contents", "-", "About "}
+                              << QStringList{"mnuHelpContents", "mnuHelpBar0", "mnuHelpAbout"};
+    }
+    void menus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, title);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, names);
+        auto *m = main_->findChild<QMenu *>(menu);
+        QVERIFY(m);
+        QCOMPARE(m->title(), title);
+        QVERIFY(main_->menuBar()->actions().contains(m->menuAction()));
+        const QList<QAction *> actions = m->actions();
+        QCOMPARE(actions.size(), captions.size());
+        for (int i = 0; i < actions.size(); ++i) {
+            QCOMPARE(actions[i]->objectName(), names[i]);
+            QCOMPARE(actions[i]->isSeparator(), captions[i] == QLatin1String("-"));
+            if (!actions[i]->isSeparator())
+                QCOMPARE(actions[i]->text(), captions[i]);
+            QVERIFY(actions[i]->isEnabled());
+            QVERIFY(actions[i]->isVisible());
+        }
+        QVERIFY(m->menuAction()->isEnabled());
+        QVERIFY(m->menuAction()->isVisible());
+    }
+
+    void menusInOrder()
+    {
+        QStringList titles;
+        for (QAction *a : main_->menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"File", "Edit", "View", "Tools", "Window", "Help"}));
+    }
+
+    void statusBarCommandTwice()
+    {
+        QAction *item = action("mnuViewStatusBar");
+        QVERIFY(item->isCheckable());
+        QVERIFY(item->isChecked());
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QVERIFY(!main_->sbStatusBar->isVisible());
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QVERIFY(main_->sbStatusBar->isVisible());
+    }
+
+    void workCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<int>("propertyMode");
+        QTest::addColumn<int>("dataPreparation");
+        QTest::addColumn<int>("components");
+        QTest::addColumn<QString>("refusal");   // "" = runs
+        QTest::addColumn<int>("propertyModeAfter");
+        QTest::addColumn<int>("dataPreparationAfter");
+
+        // Nothing under way: each command runs and sets its mode.
+        QTest::newRow("new flowsheet") << "mnuDataPreparation" << 0 << 0 << 0 << 0 << "" << 2 << 1;
+        QTest::newRow("bank maintenance") << "mnuModPhysProp" << 0 << 0 << 0 << 0 << "" << 3 << 0;
+        QTest::newRow("bank viewing") << "mnuViewProp" << 0 << 0 << 0 << 0 << "" << 1 << 0;
+        QTest::newRow("modify") << "mnuModFlowSheet" << 0 << 0 << 0 << 0 << "" << 0 << 0;
+        QTest::newRow("run") << "mnuToolsRun" << 0 << 0 << 0 << 0 << "" << 0 << 0;
+        QTest::newRow("results") << "mnuViewFlow" << 0 << 0 << 0 << 0 << "" << 0 << 0;
+
+        // A results file presented.
+        QTest::newRow("results: new flowsheet") << "mnuDataPreparation" << 1 << 0 << 0 << 0 << Results << 0 << 0;
+        QTest::newRow("results: modify") << "mnuModFlowSheet" << 1 << 0 << 0 << 0 << Results << 0 << 0;
+        QTest::newRow("results: run") << "mnuToolsRun" << 1 << 0 << 0 << 0 << Results << 0 << 0;
+        QTest::newRow("results: results") << "mnuViewFlow" << 1 << 0 << 0 << 0 << Results << 0 << 0;
+        QTest::newRow("results: bank maintenance") << "mnuModPhysProp" << 1 << 0 << 0 << 0 << "" << 3 << 0;
+        QTest::newRow("results: bank viewing") << "mnuViewProp" << 1 << 0 << 0 << 0 << "" << 1 << 0;
+
+        // The component selection of a new flowsheet is open.
+        QTest::newRow("selecting: new flowsheet") << "mnuDataPreparation" << 0 << 2 << 1 << 3 << Data << 2 << 1;
+        QTest::newRow("selecting: modify") << "mnuModFlowSheet" << 0 << 2 << 1 << 3 << Data << 2 << 1;
+        QTest::newRow("selecting: bank maintenance") << "mnuModPhysProp" << 0 << 2 << 1 << 3 << PropAlready << 2 << 1;
+        QTest::newRow("selecting: bank viewing") << "mnuViewProp" << 0 << 2 << 1 << 3 << PropInUse << 2 << 1;
+
+        // The banks are viewed or maintained.
+        QTest::newRow("viewing: modify") << "mnuModFlowSheet" << 0 << 1 << 0 << 0 << "" << 1 << 0;
+        QTest::newRow("viewing: run") << "mnuToolsRun" << 0 << 1 << 0 << 0 << "" << 1 << 0;
+        QTest::newRow("viewing: results") << "mnuViewFlow" << 0 << 1 << 0 << 0 << "" << 1 << 0;
+        QTest::newRow("viewing: new flowsheet") << "mnuDataPreparation" << 0 << 1 << 0 << 0 << PropAlready << 1 << 0;
+        QTest::newRow("maintaining: new flowsheet")
+            << "mnuDataPreparation" << 0 << 3 << 0 << 0 << PropAlready << 3 << 0;
+        QTest::newRow("maintaining: bank viewing") << "mnuViewProp" << 0 << 3 << 0 << 0 << PropInUse << 3 << 0;
+
+        // A full component list, whatever else holds.
+        QTest::newRow("14: new flowsheet") << "mnuDataPreparation" << 0 << 1 << 0 << 14 << Data << 1 << 0;
+        QTest::newRow("14: run") << "mnuToolsRun" << 0 << 0 << 0 << 14 << Data << 0 << 0;
+        QTest::newRow("14 and modification: results") << "mnuViewFlow" << 3 << 3 << 1 << 14 << Data << 3 << 1;
+        QTest::newRow("engine run: modify") << "mnuModFlowSheet" << 2 << 0 << 0 << 0 << Data << 0 << 0;
+    }
+    void workCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, fileMode);
+        QFETCH(int, propertyMode);
+        QFETCH(int, dataPreparation);
+        QFETCH(int, components);
+        QFETCH(QString, refusal);
+        QFETCH(int, propertyModeAfter);
+        QFETCH(int, dataPreparationAfter);
+        tvshell::SetModes(fileMode, propertyMode, dataPreparation, components);
+        const QVector<int> before = tvshell::ModelState();
+        tvtest::MessageRecorder messages;
+
+        action(command)->trigger();
+
+        if (refusal.isEmpty()) {
+            for (const QString &text : {Results, Data, PropAlready, PropInUse})
+                QVERIFY2(!messages.events.contains(QStringLiteral("box:Tarvento:%1").arg(text)), qPrintable(text));
+        } else {
+            QCOMPARE(messages.events, tvtest::MessageRecorder::warned(refusal));
+            QCOMPARE(tvshell::ModelState(), before);
+        }
+        QCOMPARE(int(Model().PropertyMode), propertyModeAfter);
+        QCOMPARE(int(Model().DataPreparationActive), dataPreparationAfter);
+        QCOMPARE(int(Model().ComponentCount), components);
+    }
+
+    void windowListSwitchesBetweenChildWindows()
+    {
+        form<frmFirst>()->showForm();
+        form<frmSecond>()->showForm();
+        form<frmThird>();   // touched, not shown: not in the list
+        QMenu *menu = main_->mnuWindow;
+        emit menu->aboutToShow();
+        QList<QAction *> items = menu->actions();
+        QCOMPARE(items.size(), 4 + 1 + 2);
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[5]->text(), QStringLiteral("&1 First"));
+        QCOMPARE(items[6]->text(), QStringLiteral("&2 Second"));
+        QVERIFY(!items[5]->isChecked());
+        QVERIFY(items[6]->isChecked());
+
+        items[5]->trigger();
+        QCOMPARE(main_->mdiArea->activeSubWindow(), form<frmFirst>()->frame());
+        // Shown again, the list is rebuilt, not added to.
+        emit menu->aboutToShow();
+        items = menu->actions();
+        QCOMPARE(items.size(), 7);
+        QVERIFY(items[5]->isChecked());
+        QVERIFY(!items[6]->isChecked());
+
+        form<frmSecond>()->closeForm();
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), 4 + 1 + 1);
+        CloseAllForms();
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), 4);
+    }
+
+    void tileAndArrangeTakeTheirWindows()
+    {
+        QWidget *first = showAt<frmFirst>(QPoint(300, 200));
+        QWidget *second = showAt<frmSecond>(QPoint(350, 250));
+        QWidget *third = showAt<frmThird>(QPoint(100, 100));
+        third->showMinimized();
+        QTRY_VERIFY(third->isMinimized());
+        const QPoint thirdPos = third->pos();
+        const QSize area = main_->mdiArea->viewport()->size();
+        main_->mdiArea->setActiveSubWindow(static_cast<QMdiSubWindow *>(second));
+
+        action("mnuWindowTileHorizontal")->trigger();
+        QVector<QRect> rects = TileHorizontalRects(area, 2);
+        QCOMPARE(second->pos(), rects[0].topLeft());   // the front window first
+        QCOMPARE(first->pos(), rects[1].topLeft());
+        QCOMPARE(third->pos(), thirdPos);
+
+        action("mnuWindowTileVertical")->trigger();
+        rects = TileVerticalRects(area, 2);
+        QCOMPARE(second->pos(), rects[0].topLeft());
+        QCOMPARE(first->pos(), rects[1].topLeft());
+        QCOMPARE(third->pos(), thirdPos);
+
+        // The icon goes to the bottom left; the other windows stay.
+        third->move(200, 10);
+        const QPoint firstPos = first->pos();
+        action("mnuWindowArrangeIcons")->trigger();
+        QCOMPARE(third->pos(), QPoint(0, area.height() - third->height()));
+        QCOMPARE(first->pos(), firstPos);
+
+        // Cascade leaves the icon where it is.
+        const QPoint iconPos = third->pos();
+        action("mnuWindowCascade")->trigger();
+        QCOMPARE(third->pos(), iconPos);
+        QVERIFY(first->pos() != second->pos());
+    }
+
+    void exitClosesChildWindowsThenSaves()
+    {
+        form<frmFirst>()->showForm();
+        form<frmSecond>()->showForm();
+        QSignalSpy closed(main_.get(), &frmMain::closed);
+        action("mnuFileExit")->trigger();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!main_->isVisible());
+        QCOMPARE(closeLog().size(), 2);
+        QVERIFY(Form::openForms().empty());
+        QVERIFY(GetSetting(QStringLiteral("Tarvento"), QStringLiteral("Settings"), QStringLiteral("MainWidth"),
+                           QString())
+                    .toFloat() > 0);
+    }
+
+    void aboutIsModalAndOwnedByTheMainWindow()
+    {
+        QString seenName;
+        QWidget *seenParent = nullptr;
+        bool seenModal = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            seenName = box->objectName();
+            seenParent = box->parentWidget();
+            seenModal = box->isModal();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        // Never left waiting, whatever happens above.
+        QTimer::singleShot(5000, this, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        action("mnuHelpAbout")->trigger();
+        QCOMPARE(seenName, QStringLiteral("frmAbout"));
+        QCOMPARE(seenParent, static_cast<QWidget *>(main_.get()));
+        QVERIFY(seenModal);
+        QVERIFY(main_->findChildren<frmAbout *>().isEmpty());
+    }
+
+    void helpContentsDoesNothingYet()
+    {
+        const QVector<int> before = tvshell::ModelState();
+        tvtest::MessageRecorder messages;
+        action("mnuHelpContents")->trigger();
+        QVERIFY(messages.events.isEmpty());
+        QCOMPARE(tvshell::ModelState(), before);
+        QVERIFY(main_->isVisible());
+    }
+
+private:
+    QAction *action(const QString &name)
+    {
+        auto *a = main_->findChild<QAction *>(name);
+        if (!a)
+            qFatal("no action %s", qPrintable(name));
+        return a;
+    }
+    template <class F> QWidget *showAt(QPoint pos)
+    {
+        F *f = form<F>();
+        f->showForm();
+        f->frame()->move(pos);
+        return f->frame();
+    }
+
+    std::unique_ptr<QTemporaryDir> settingsDir_;
+    std::unique_ptr<tvtest::TempInstallFolder> install_;
+    std::unique_ptr<frmMain> main_;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

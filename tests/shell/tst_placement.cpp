@@ -1,0 +1,220 @@
+#include "TestSupport.h"
+
+#include "model/FlowsheetModel.h"
+#include "platform/Settings.h"
+#include "platform/Twips.h"
+#include "shell/Placement.h"
+#include "shell/frmMain.h"
+
+#include <QtTest>
+
+using namespace tv;
+
+Q_DECLARE_METATYPE(tv::Placement)
+
+namespace {
+const QStringList Keys = {QStringLiteral("MainLeft"), QStringLiteral("MainTop"), QStringLiteral("MainWidth"),
+                          QStringLiteral("MainHeight")};
+
+QStringList storedTexts()
+{
+    QStringList out;
+    for (const QString &k : Keys)
+        out << GetSetting(QStringLiteral("Tarvento"), QStringLiteral("Settings"), k, QStringLiteral("<none>"));
+    return out;
+}
+
+void store(const QStringList &texts)
+{
+    for (int i = 0; i < Keys.size(); ++i)
+        if (!texts[i].isNull())
+            SaveSetting(QStringLiteral("Tarvento"), QStringLiteral("Settings"), Keys[i], texts[i]);
+}
+
+QRect pxRect(const QWidget &w) { return QRect(w.pos(), w.size()); }
+
+QStringList twipsTexts(const QRect &px)
+{
+    return {QString::number(PxToTwips(px.x())), QString::number(PxToTwips(px.y())),
+            QString::number(PxToTwips(px.width())), QString::number(PxToTwips(px.height()))};
+}
+} // namespace
+
+class TestPlacement : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        dir_.reset(new QTemporaryDir);
+        SetSettingsFileForTests(dir_->filePath(QStringLiteral("settings.ini")));
+        tvtest::FreshModel();
+    }
+    void cleanup()
+    {
+        SetSettingsFileForTests(QString());
+        dir_.reset();
+    }
+
+    // ---- The plain rules.
+
+    void loadFromStore_data()
+    {
+        QTest::addColumn<QStringList>("stored");   // a null text: key not stored
+        QTest::addColumn<Placement>("expected");
+        const QString none;
+        QTest::newRow("first start: empty store") << QStringList{none, none, none, none} << Placement{1000, 1000, 6500, 6500};
+        QTest::newRow("all stored") << QStringList{"15", "30", "9000", "7005"} << Placement{15, 30, 9000, 7005};
+        QTest::newRow("some missing") << QStringList{"15", none, "9000", none} << Placement{15, 1000, 9000, 6500};
+        QTest::newRow("fractions and blanks")
+            << QStringList{"1500.5", " 200 ", "-45", "1e4"} << Placement{1500.5f, 200, -45, 10000};
+        QTest::newRow("not a number gives that key's default")
+            << QStringList{"abc", "30", "12abc", ""} << Placement{1000, 30, 6500, 6500};
+        QTest::newRow("beyond single precision gives the default")
+            << QStringList{"1e40", "inf", "nan", "7000"} << Placement{1000, 1000, 6500, 7000};
+    }
+    void loadFromStore()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(Placement, expected);
+        store(stored);
+        QCOMPARE(LoadPlacement(), expected);
+    }
+
+    void savedTextsReadBackTheSame_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole twips") << 6500.0f << QStringLiteral("6500");
+        QTest::newRow("negative") << -120.0f << QStringLiteral("-120");
+        QTest::newRow("fraction") << 1500.5f << QStringLiteral("1500.5");
+        QTest::newRow("seven digits") << 1234567.0f << QStringLiteral("1234567");
+        QTest::newRow("needs more digits") << 0.1f << QString();
+    }
+    void savedTextsReadBackTheSame()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        SavePlacement(Placement{value, value, value, value});
+        const QStringList texts = storedTexts();
+        if (!text.isNull())
+            QCOMPARE(texts, QStringList(4, text));
+        QCOMPARE(LoadPlacement(), (Placement{value, value, value, value}));
+    }
+
+    void onlyAWindowNotMinimizedSaves_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("normal") << int(Qt::WindowNoState) << true;
+        QTest::newRow("maximized") << int(Qt::WindowMaximized) << true;
+        QTest::newRow("minimized") << int(Qt::WindowMinimized) << false;
+        QTest::newRow("minimized from maximized") << int(Qt::WindowMinimized | Qt::WindowMaximized) << false;
+    }
+    void onlyAWindowNotMinimizedSaves()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, saves);
+        QCOMPARE(SavesPlacementOnClose(Qt::WindowStates(state)), saves);
+    }
+
+    void reportedPlacementKeepsTwipsOfUnmovedSides()
+    {
+        const Placement set{1000, 1000, 6500, 6500};
+        const QRect setPx = PlacementToPx(set);
+        QCOMPARE(ReportedPlacement(set, setPx, setPx), set);
+        const QRect moved(setPx.x() + 10, setPx.y(), setPx.width(), setPx.height() + 20);
+        QCOMPARE(ReportedPlacement(set, setPx, moved),
+                 (Placement{float(PxToTwips(moved.x())), 1000, 6500, float(PxToTwips(moved.height()))}));
+    }
+
+    // ---- Through the main window.
+
+    void firstStartOpensAtDefaultsAndSavesThem()
+    {
+        {
+            frmMain w;
+            QCOMPARE(pxRect(w), TwipsRect(1000, 1000, 6500, 6500));
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.close();
+        }
+        QCOMPARE(storedTexts(), (QStringList{"1000", "1000", "6500", "6500"}));
+    }
+
+    void roundTripAcrossTwoStarts()
+    {
+        store({"1500", "1200", "9000", "7000"});
+        QRect userPx;
+        {
+            frmMain first;
+            QCOMPARE(pxRect(first), TwipsRect(1500, 1200, 9000, 7000));
+            first.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+            // The user moves and sizes the window.
+            first.move(123, 77);
+            first.resize(700, 500);
+            QTRY_COMPARE(pxRect(first), QRect(123, 77, 700, 500));
+            userPx = pxRect(first);
+            first.close();
+        }
+        const QStringList afterFirst = storedTexts();
+        QCOMPARE(afterFirst, twipsTexts(userPx));
+        {
+            frmMain second;
+            QCOMPARE(pxRect(second), userPx);
+            second.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&second));
+            second.close();
+        }
+        QCOMPARE(storedTexts(), afterFirst);
+    }
+
+    void minimizedCloseSavesNothing()
+    {
+        store({"1500", "1200", "9000", "7000"});
+        {
+            frmMain w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.move(50, 60);
+            w.showMinimized();
+            QTRY_VERIFY(w.isMinimized());
+            w.close();
+        }
+        QCOMPARE(storedTexts(), (QStringList{"1500", "1200", "9000", "7000"}));
+    }
+
+    void maximizedCloseSavesMaximizedPlace()
+    {
+        store({"1500", "1200", "4000", "3000"});
+        QRect maxPx;
+        {
+            frmMain w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.showMaximized();
+            QTRY_VERIFY(w.isMaximized());
+            QTRY_VERIFY(w.width() > TwipsToPx(4000));
+            maxPx = pxRect(w);
+            w.close();
+        }
+        QCOMPARE(storedTexts(), twipsTexts(maxPx));
+    }
+
+    void loadStartsTheModel()
+    {
+        Model().FileMode = FileResults;
+        Model().PropertyCount = 5;
+        Model().FlowsheetTitle = QStringLiteral("left over");
+        frmMain w;
+        QCOMPARE(Model().FileMode, std::int16_t(0));
+        QCOMPARE(Model().PropertyCount, std::int16_t(21));
+        QCOMPARE(Model().FlowsheetTitle, QString());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+QTEST_MAIN(TestPlacement)
+#include "tst_placement.moc"
