@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs,
 # or, when not root, prints the one line that installs them.
-tarvento_packages="cmake make g++ qt6-base-dev"
+tarvento_packages="cmake make g++ qt6-base-dev fonts-liberation"
 
 tarvento_ensure_packages() {
   local missing=()

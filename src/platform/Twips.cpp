@@ -42,10 +42,11 @@ QString NearestFamily(const QString &family)
     QStringList candidates;
     if (family == QLatin1String("MS Sans Serif"))
         candidates = {family, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
+                      QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
     else if (family == QLatin1String("Arial Narrow"))
-        candidates = {family, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+        candidates = {family, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
+                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")};
     else if (family == QLatin1String("Terminal"))
         candidates = {family, QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
                       QStringLiteral("Monospace")};

@@ -1,0 +1,142 @@
+#pragma once
+// The two bank windows, frmAgri and frmChem, are twins over their own bank:
+// the behaviour lives here once, and BankWindowKind holds what sets them
+// apart. The model-side rules they apply are plain functions below.
+
+#include "model/FlowsheetModel.h"
+#include "platform/Forms.h"
+#include "propbank/PropertyBank.h"
+
+#include <QColor>
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tv {
+
+struct BankWindowKind {
+    Bank bank;
+    const char *formName;
+    const char *caption;
+    const char *nameCaption;   // lblLabels(0)
+    const char *entryWord;     // the bank's entries as the messages name them
+    int clientWidthTwips;
+    int clientHeightTwips;
+    QRgb colour;               // captions, headings and the name's text
+    int firstBox;              // txtFields(firstBox) to txtFields(lastBox)
+    int lastBox;
+    std::int16_t FlowsheetModel::*openFlag;
+    std::int16_t FlowsheetModel::*otherOpenFlag;
+};
+
+extern const BankWindowKind AgriWindowKind;
+extern const BankWindowKind ChemWindowKind;
+
+// Caption of property j (1 to 20) beside its box, and its unit text ("" for
+// none, and for the equation constants, whose unit is in their heading).
+QString PropertyCaption(int j);
+QString PropertyUnit(int j);
+
+// The checks of Add and Update on the values of the boxes.
+enum class EntryFault { None, NoData, SolidAndLiquid };
+// For Agri a passing entry also gives its ProductPhase: 1 (solid) when the
+// liquid constants are both 0, else 2 (liquid).
+EntryFault CheckBankEntry(Bank bank, const BankValues &boxes, std::int16_t &productPhase);
+
+// The values Add and Update hand to the bank: Chem the 20 boxes; Agri the
+// record of a product of that phase.
+BankValues BankRecordFromBoxes(Bank bank, const BankValues &boxes, std::int16_t productPhase);
+
+// A name a new entry may have: not empty and not the bank's end line.
+bool BankNameAccepted(const QString &name);
+
+// Whether one of components 1 to ComponentCount bears `name` exactly.
+bool ComponentIsSelected(const FlowsheetModel &m, const QString &name);
+
+// Appends the entry as component ComponentCount + 1 (the caller keeps the
+// count below 14) and returns its number. Chem: properties 1 to 20 from the
+// boxes. Agri: molecular weight 1, the boxes 8 to 11, 999999 for the
+// temperatures and pressure it never reaches, and a liquid product (one whose
+// solid constants are both 0 while a liquid one is not) melts at 0;
+// productPhase is updated by that rule.
+int AppendSelectedComponent(FlowsheetModel &m, Bank bank, const QString &name, const BankValues &boxes,
+                            std::int16_t &productPhase);
+
+// A label or button and the width its text may take, in pixels (-1: the
+// control's own width).
+struct TextPlace {
+    QWidget *control;
+    int roomWidth = -1;
+};
+// Narrows, then shrinks, the fonts of a group of labels and buttons by one
+// common step until every text fits its place, so that a stand-in font wider
+// than the one the layout was made for cuts no text off and the group keeps
+// one look. Texts that fit keep their fonts.
+void FitTextsToPlaces(const std::vector<TextPlace> &places);
+
+class BankForm : public Form {
+    Q_OBJECT
+public:
+    const BankWindowKind &kind() const { return kind_; }
+
+    // Property j's caption and box; nullptr where this window has none.
+    QLabel *lblLabels[21] = {};
+    QLineEdit *txtFields[21] = {};
+    QComboBox *ComboCompName = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdSelect = nullptr;
+    QPushButton *cmdAdd = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdUpdate = nullptr;
+    QPushButton *cmdQuit = nullptr;
+    QLabel *ImgBank = nullptr;
+
+    // frmAgri only: 0 none, 1 solid, 2 liquid.
+    std::int16_t ProductPhase = 0;
+
+protected:
+    explicit BankForm(const BankWindowKind &kind);
+
+    // Layout helpers for the twins' constructors, all in twips.
+    void placeNameRow(int okHeight);
+    void addCaption(int j, const QString &text, int left, int top, int width);
+    void addBox(int j, int left, int top, int width);
+    void addUnit(int j, int left, int top);
+    void addHeading(const QString &name, const QString &text, int left, int top, int width);
+    void placeButtonRow(int top);
+    // After the layout: tab order name, lookup, boxes, buttons.
+    void finishLayout();
+
+    void load() override;
+    void unload() override;
+
+private:
+    void lookUp();
+    void picked();
+    void selectEntry();
+    void addEntry();
+    void deleteEntry();
+    void updateEntry();
+
+    BankValues boxValues() const;
+    void showValues(const BankValues &values);
+    void emptyBoxes();
+    void setBoxesEnabled(bool on);
+    void fillNames();
+    void clearing();
+    void bankFault(std::initializer_list<QPushButton *> restore);
+    QString entryWord() const;
+
+    QLabel *newLabel(const QString &name, const QString &text, const QFont &font, bool coloured);
+
+    std::vector<QLabel *> headings_;
+    std::vector<QLabel *> units_;
+
+    const BankWindowKind &kind_;
+};
+
+} // namespace tv
