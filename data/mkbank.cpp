@@ -94,15 +94,9 @@ std::vector<Entry> readSource(const QString &file, bool agri)
 QByteArray bankBytes(const std::vector<Entry> &entries)
 {
     QByteArray out;
-    for (const Entry &e : entries) {
-        out += e.name.toUtf8() + "\r\n";
-        for (int line = 0; line < 4; ++line) {
-            QString text;
-            for (int k = 1; k <= 5; ++k)
-                text += tv::PrintNumberForm(e.values[line * 5 + k]);
-            out += text.toUtf8() + "\r\n";
-        }
-    }
+    for (const Entry &e : entries)
+        for (const QByteArray &line : tv::BankRecordLines(e.name, e.values))
+            out += line + "\r\n";
     out += "END\r\n";
     return out;
 }

@@ -491,19 +491,26 @@ void BankForm::bankFault(std::initializer_list<QPushButton *> restore)
     ReportFileError();
 }
 
-void BankForm::addEntry()
+bool BankForm::entryPasses(const BankValues &boxes)
 {
-    const BankValues boxes = boxValues();
     switch (CheckBankEntry(kind_.bank, boxes, ProductPhase)) {
     case EntryFault::NoData:
         WarnUser(QStringLiteral("There are no data to be introduced"));
-        return;
+        return false;
     case EntryFault::SolidAndLiquid:
         WarnUser(QStringLiteral("Product must be either solid or liquid"));
-        return;
+        return false;
     case EntryFault::None:
         break;
     }
+    return true;
+}
+
+void BankForm::addEntry()
+{
+    const BankValues boxes = boxValues();
+    if (!entryPasses(boxes))
+        return;
     cmdAdd->setEnabled(false);
     const QString name = ComboCompName->currentText();
     if (!BankNameAccepted(name)) {
@@ -542,16 +549,8 @@ void BankForm::deleteEntry()
 void BankForm::updateEntry()
 {
     const BankValues boxes = boxValues();
-    switch (CheckBankEntry(kind_.bank, boxes, ProductPhase)) {
-    case EntryFault::NoData:
-        WarnUser(QStringLiteral("There are no data to be introduced"));
+    if (!entryPasses(boxes))
         return;
-    case EntryFault::SolidAndLiquid:
-        WarnUser(QStringLiteral("Product must be either solid or liquid"));
-        return;
-    case EntryFault::None:
-        break;
-    }
     cmdDelete->setEnabled(false);
     cmdUpdate->setEnabled(false);
     if (BankRewrite(kind_.bank, RewriteKind::Replace, ComboCompName->currentText(),

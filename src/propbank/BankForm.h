@@ -122,6 +122,8 @@ private:
     void deleteEntry();
     void updateEntry();
 
+    // The checks of Add and Update; a failing one is told to the user.
+    bool entryPasses(const BankValues &boxes);
     BankValues boxValues() const;
     void showValues(const BankValues &values);
     void emptyBoxes();

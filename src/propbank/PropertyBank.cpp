@@ -90,13 +90,6 @@ QByteArray NumberLine(const BankValues &values, int first)
     return text.toUtf8();
 }
 
-void AppendRecord(QByteArrayList &out, const QString &name, const BankValues &values)
-{
-    out << name.toUtf8();
-    for (int k = 0; k < 4; ++k)
-        out << NumberLine(values, 1 + 5 * k);
-}
-
 // A new name must make exactly one name line that no reader takes for the end
 // of the bank.
 bool AcceptableNewName(const QString &name)
@@ -113,7 +106,37 @@ bool WriteLines(const QString &path, const QByteArrayList &lines)
     return out.commit();
 }
 
+// Opens the bank and reads up to the first record named `name`, leaving `in`
+// right after its name line. `found` is false when "END" comes first.
+BankStatus SeekRecord(Bank bank, const QString &name, TextFileReader &in, bool &found)
+{
+    found = false;
+    if (!in.open(InstallPath(BankFileName(bank))))
+        return BankStatus::Error;
+    QByteArray line;
+    for (;;) {
+        if (!in.readRawLine(line))
+            return BankStatus::Error;
+        if (IsEndLine(line))
+            return BankStatus::Ok;
+        if (NameOf(line) == name) {
+            found = true;
+            return BankStatus::Ok;
+        }
+        if (!SkipLines(in, 4))
+            return BankStatus::Error;
+    }
+}
+
 } // namespace
+
+QByteArrayList BankRecordLines(const QString &name, const BankValues &values)
+{
+    QByteArrayList lines{name.toUtf8()};
+    for (int k = 0; k < 4; ++k)
+        lines << NumberLine(values, 1 + 5 * k);
+    return lines;
+}
 
 QString BankFileName(Bank bank)
 {
@@ -159,49 +182,24 @@ BankStatus ReadBankNames(Bank bank, QStringList &names)
 
 BankStatus FindBankRecord(Bank bank, const QString &name, bool &found, BankValues &values)
 {
-    found = false;
     values.fill(0.0f);
     TextFileReader in;
-    if (!in.open(InstallPath(BankFileName(bank))))
+    const BankStatus status = SeekRecord(bank, name, in, found);
+    if (status != BankStatus::Ok || !found)
+        return status;
+    BankValues read{};
+    if (!ReadRecordValues(in, bank, read)) {
+        found = false;
         return BankStatus::Error;
-    QByteArray line;
-    for (;;) {
-        if (!in.readRawLine(line))
-            return BankStatus::Error;
-        if (IsEndLine(line))
-            return BankStatus::Ok;
-        if (NameOf(line) == name) {
-            BankValues read{};
-            if (!ReadRecordValues(in, bank, read))
-                return BankStatus::Error;
-            values = read;
-            found = true;
-            return BankStatus::Ok;
-        }
-        if (!SkipLines(in, 4))
-            return BankStatus::Error;
     }
+    values = read;
+    return BankStatus::Ok;
 }
 
 BankStatus BankNameExists(Bank bank, const QString &name, bool &exists)
 {
-    exists = false;
     TextFileReader in;
-    if (!in.open(InstallPath(BankFileName(bank))))
-        return BankStatus::Error;
-    QByteArray line;
-    for (;;) {
-        if (!in.readRawLine(line))
-            return BankStatus::Error;
-        if (IsEndLine(line))
-            return BankStatus::Ok;
-        if (NameOf(line) == name) {
-            exists = true;
-            return BankStatus::Ok;
-        }
-        if (!SkipLines(in, 4))
-            return BankStatus::Error;
-    }
+    return SeekRecord(bank, name, in, exists);
 }
 
 BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const BankValues &values)
@@ -237,7 +235,7 @@ BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const B
             if (order == 0)
                 return BankStatus::Error;   // a second record of one name
             if (order > 0 && !newWritten) {
-                AppendRecord(out, name, values);
+                out << BankRecordLines(name, values);
                 newWritten = true;
             }
             break;
@@ -276,7 +274,7 @@ BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const B
         }
     }
     if (kind == RewriteKind::Insert && !newWritten)
-        AppendRecord(out, name, values);
+        out << BankRecordLines(name, values);
     out << QByteArray("END");
 
     // The scratch file first, then the bank from the same lines; each is put

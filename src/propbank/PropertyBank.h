@@ -9,6 +9,7 @@
 // line: a name line "Wheat<CR>" (CR CR LF in the file) is not "Wheat" and is
 // copied as it stands. Names are compared exactly, code unit by code unit.
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -65,6 +66,10 @@ BankStatus BankNameExists(Bank bank, const QString &name, bool &exists);
 // is stored already, is empty or "END", or holds a line break. Error after the
 // scratch file was written when the bank file cannot be replaced.
 BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const BankValues &values);
+
+// The five lines of a record as a bank file holds them (without line ends):
+// the name, then properties 1 to 20 in print form, five a line.
+QByteArrayList BankRecordLines(const QString &name, const BankValues &values);
 
 // The 20 values of an agricultural product's record. productPhase: 2 liquid
 // (the liquid constants are kept), anything else solid (the solid constants).

@@ -1,11 +1,13 @@
 #include "platform/Forms.h"
 #include "platform/Twips.h"
+#include "TestSupport.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 using namespace tv;
 
@@ -64,17 +66,11 @@ private slots:
     void init()
     {
         Log::events().clear();
-        area = new QMdiArea;
-        SetFormArea(area);
-        area->resize(800, 600);
-        area->show();
+        areaFixture = std::make_unique<tvtest::FormAreaFixture>(QSize(800, 600));
     }
     void cleanup()
     {
-        CloseAllForms();
-        SetFormArea(nullptr);
-        delete area;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        areaFixture.reset();
     }
 
     void firstTouchCreatesAndLoadsOnce()
@@ -86,7 +82,7 @@ private slots:
         QVERIFY(!a->frame()->isVisible());
         a->showForm();
         QVERIFY(a->frame()->isVisible());
-        QCOMPARE(area->subWindowList().size(), 1);
+        QCOMPARE(areaFixture->area()->subWindowList().size(), 1);
     }
 
     void everyCloseRunsCloseHandlingAndNextTouchIsFresh_data()
@@ -185,7 +181,7 @@ private slots:
     }
 
 private:
-    QMdiArea *area = nullptr;
+    std::unique_ptr<tvtest::FormAreaFixture> areaFixture;
 };
 
 QTEST_MAIN(TestForms)

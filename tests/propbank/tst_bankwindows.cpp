@@ -191,17 +191,11 @@ private slots:
         folder->write(scratchFile(Bank::Chem), "END\r\n");
         folder->write(scratchFile(Bank::Agri), "END\r\n");
         recorder = std::make_unique<tvtest::MessageRecorder>();
-        area = new QMdiArea;
-        area->resize(1200, 900);
-        SetFormArea(area);
-        area->show();
+        areaFixture = std::make_unique<tvtest::FormAreaFixture>(QSize(1200, 900));
     }
     void cleanup()
     {
-        CloseAllForms();
-        SetFormArea(nullptr);
-        delete area;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        areaFixture.reset();
         recorder.reset();
         folder.reset();
     }
@@ -666,7 +660,7 @@ private slots:
 private:
     std::unique_ptr<tvtest::TempInstallFolder> folder;
     std::unique_ptr<tvtest::MessageRecorder> recorder;
-    QMdiArea *area = nullptr;
+    std::unique_ptr<tvtest::FormAreaFixture> areaFixture;
 };
 
 QTEST_MAIN(TestBankWindows)

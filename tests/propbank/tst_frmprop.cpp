@@ -84,17 +84,11 @@ private slots:
         folder->write(QStringLiteral("Phpragri.dat"), "END\r\n");
         folder->write(QStringLiteral("Phprchem.dat"), "END\r\n");
         recorder = std::make_unique<tvtest::MessageRecorder>();
-        area = new QMdiArea;
-        area->resize(1000, 800);
-        SetFormArea(area);
-        area->show();
+        areaFixture = std::make_unique<tvtest::FormAreaFixture>(QSize(1000, 800));
     }
     void cleanup()
     {
-        CloseAllForms();
-        SetFormArea(nullptr);
-        delete area;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        areaFixture.reset();
         recorder.reset();
         folder.reset();
     }
@@ -240,7 +234,7 @@ private slots:
         QCOMPARE(recorder->events, QStringList{QStringLiteral("beep")});
         QCOMPARE(existingForm<frmAgri>(), first);
         QCOMPARE(first->ComboCompName->currentText(), QStringLiteral("typed"));
-        QCOMPARE(area->subWindowList().size(), 2);
+        QCOMPARE(areaFixture->area()->subWindowList().size(), 2);
     }
 
     void removeMiddleOfThree()
@@ -390,7 +384,7 @@ private slots:
 private:
     std::unique_ptr<tvtest::TempInstallFolder> folder;
     std::unique_ptr<tvtest::MessageRecorder> recorder;
-    QMdiArea *area = nullptr;
+    std::unique_ptr<tvtest::FormAreaFixture> areaFixture;
 };
 
 QTEST_MAIN(TestFrmProp)

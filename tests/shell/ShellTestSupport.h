@@ -8,6 +8,12 @@
 
 namespace tvshell {
 
+// The refusals of the guards, as the user reads them.
+inline const QString Results = QStringLiteral("Flowsheet results file is already in use");
+inline const QString Data = QStringLiteral("Flowsheet data file is already in use");
+inline const QString PropAlready = QStringLiteral("Physical properties data file is already in use");
+inline const QString PropInUse = QStringLiteral("Physical properties data file is in use");
+
 // The mode variables and counts that a command may touch, to see that a
 // refused command left them as they were.
 inline QVector<int> ModelState()

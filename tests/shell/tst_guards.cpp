@@ -7,13 +7,7 @@
 #include <QtTest>
 
 using namespace tv;
-
-namespace {
-const QString Results = QStringLiteral("Flowsheet results file is already in use");
-const QString Data = QStringLiteral("Flowsheet data file is already in use");
-const QString PropAlready = QStringLiteral("Physical properties data file is already in use");
-const QString PropInUse = QStringLiteral("Physical properties data file is in use");
-} // namespace
+using namespace tvshell;
 
 class TestGuards : public QObject {
     Q_OBJECT

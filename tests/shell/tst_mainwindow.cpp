@@ -15,13 +15,10 @@
 #include <QtTest>
 
 using namespace tv;
+using namespace tvshell;
 
 namespace {
 
-const QString Results = QStringLiteral("Flowsheet results file is already in use");
-const QString Data = QStringLiteral("Flowsheet data file is already in use");
-const QString PropAlready = QStringLiteral("Physical properties data file is already in use");
-const QString PropInUse = QStringLiteral("Physical properties data file is in use");
 
 QStringList &closeLog()
 {

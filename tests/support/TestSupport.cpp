@@ -1,9 +1,12 @@
 #include "TestSupport.h"
 
 #include "model/FlowsheetModel.h"
+#include "platform/Forms.h"
 #include "platform/InstallFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMdiArea>
 
 namespace tvtest {
 
@@ -43,6 +46,21 @@ QByteArray TempInstallFolder::read(const QString &name) const
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+FormAreaFixture::FormAreaFixture(QSize size) : area_(new QMdiArea)
+{
+    area_->resize(size);
+    tv::SetFormArea(area_);
+    area_->show();
+}
+
+FormAreaFixture::~FormAreaFixture()
+{
+    tv::CloseAllForms();
+    tv::SetFormArea(nullptr);
+    delete area_;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void FreshModel()

@@ -4,8 +4,11 @@
 
 #include "platform/Messages.h"
 
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
+
+class QMdiArea;
 
 namespace tvtest {
 
@@ -39,6 +42,18 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// A multiple-document area that windows open in for its lifetime. At its end
+// every window is closed with its close handling and destroyed.
+class FormAreaFixture {
+public:
+    explicit FormAreaFixture(QSize size = QSize(1200, 900));
+    ~FormAreaFixture();
+    QMdiArea *area() const { return area_; }
+
+private:
+    QMdiArea *area_;
 };
 
 // Model back to program start, then the main window's start-up.
