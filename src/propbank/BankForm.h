@@ -66,18 +66,6 @@ bool ComponentIsSelected(const FlowsheetModel &m, const QString &name);
 int AppendSelectedComponent(FlowsheetModel &m, Bank bank, const QString &name, const BankValues &boxes,
                             std::int16_t &productPhase);
 
-// A label or button and the width its text may take, in pixels (-1: the
-// control's own width).
-struct TextPlace {
-    QWidget *control;
-    int roomWidth = -1;
-};
-// Narrows, then shrinks, the fonts of a group of labels and buttons by one
-// common step until every text fits its place, so that a stand-in font wider
-// than the one the layout was made for cuts no text off and the group keeps
-// one look. Texts that fit keep their fonts.
-void FitTextsToPlaces(const std::vector<TextPlace> &places);
-
 class BankForm : public Form {
     Q_OBJECT
 public:

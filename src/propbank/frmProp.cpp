@@ -1,5 +1,6 @@
 #include "propbank/frmProp.h"
 
+#include "platform/FitText.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "propbank/BankPictures.h"
