@@ -99,12 +99,6 @@ void Form::applyFrameSize()
     }
 }
 
-void Form::setClientSizeTwips(int width, int height)
-{
-    clientTwips_ = QSize(width, height);
-    applyFrameSize();
-}
-
 void Form::setWindowWidthTwips(int width)
 {
     clientTwips_.setWidth(qMax(0, width - SideBordersTwips));
@@ -130,12 +124,6 @@ int Form::windowHeightTwips() const
 void Form::moveTwips(int left, int top)
 {
     frame()->move(TwipsToPx(left), TwipsToPx(top));
-}
-
-QPoint Form::positionTwips() const
-{
-    const QPoint p = frame()->pos();
-    return QPoint(PxToTwips(p.x()), PxToTwips(p.y()));
 }
 
 void Form::showForm()

@@ -42,9 +42,7 @@ public:
     void setWindowHeightTwips(int height);
     int windowWidthTwips() const;
     int windowHeightTwips() const;
-    void setClientSizeTwips(int width, int height);
     void moveTwips(int left, int top);
-    QPoint positionTwips() const;
 
     // Window decorations; set in the constructor, before the window is shown.
     void setCloseBox(bool on);
