@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace setup {
 
 namespace {
@@ -22,12 +20,20 @@ QString numbered(const char *stem, int n, const char *ext)
     return QStringLiteral("%1%2%3").arg(QLatin1String(stem)).arg(n, 2, 10, QLatin1Char('0')).arg(QLatin1String(ext));
 }
 
-// A source must be a regular file (a folder or a device at a plan's path
-// would make the copy misbehave), found by its exact name on the medium.
+// A source must be a regular file of its own, found by its exact name on the
+// medium. A folder or a device would make the copy misbehave, and a link
+// could bring in a file from anywhere, a private one included.
 bool sourcePresent(const QString &path)
 {
     const QFileInfo info(path);
-    return info.exists() && info.isFile();
+    return info.isFile() && !info.isSymLink();
+}
+
+// Anything at all under the name, a dangling link too.
+bool anythingAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 const QFileDevice::Permissions ReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
@@ -136,6 +142,10 @@ QVector<PlanEntry> FixedEntries()
         plan.append({QLatin1String(u) + QStringLiteral(".bmp"), FileKind::Picture});
     for (int n = 1; n <= 22; ++n)
         plan.append({numbered("H5UnitData", n, ".bmp"), FileKind::Picture});
+    for (int n = 1; n <= 6; ++n)
+        plan.append({numbered("Data Files/Example", n, ".tvd"), FileKind::Example});
+    for (int n = 1; n <= 6; ++n)
+        plan.append({numbered("Results Files/Results", n, ".tvr"), FileKind::Example});
     return plan;
 }
 
@@ -149,17 +159,8 @@ QVector<PlanEntry> CopyPlan(const QString &medium)
     QVector<PlanEntry> plan;
     const QDir source(medium);
     for (const PlanEntry &e : FixedEntries())
-        if (!IsOptional(e.path) || sourcePresent(source.filePath(e.path)))
+        if (!IsOptional(e.path) || anythingAt(source.filePath(e.path)))
             plan.append(e);
-    const QStringList folders = SubFolders();
-    const QString patterns[] = {QStringLiteral("*.tvd"), QStringLiteral("*.tvr")};
-    for (int i = 0; i < folders.size(); ++i) {
-        QDir dir(source.filePath(folders[i]));
-        QStringList names = dir.entryList({patterns[i]}, QDir::Files | QDir::Hidden, QDir::NoSort);
-        std::sort(names.begin(), names.end());
-        for (const QString &name : names)
-            plan.append({folders[i] + QLatin1Char('/') + name, FileKind::Example});
-    }
     return plan;
 }
 

@@ -24,17 +24,19 @@ struct PlanEntry {
 // The two subfolders of the install folder, created after it in this order.
 QStringList SubFolders();
 
-// Every fixed name in copy order: the program and its icon, the engine and its
-// icon, the banks with their scratch files, the feed, product and unit
-// pictures, and the unit type help pictures.
+// Every distributed file in copy order: the program and its icon, the engine
+// and its icon, the banks with their scratch files, the feed, product and unit
+// pictures, the unit type help pictures, the six example flowsheets in "Data
+// Files" and the six example results in "Results Files". Nothing else on a
+// medium is ever copied.
 QVector<PlanEntry> FixedEntries();
 // The engine is not built here: it is copied only where the medium holds it.
 bool IsOptional(const QString &path);
 
-// The copy plan for one medium: the fixed entries (the engine and its icon
-// only when the medium holds them), then the example flowsheets in "Data
-// Files" (*.tvd) and the example results in "Results Files" (*.tvr) that the
-// medium holds, by name.
+// The copy plan for one medium: the fixed entries, less the engine and its
+// icon where the medium has nothing at all under their names. Whatever the
+// plan names must be a regular file on the medium (not a link, not a
+// folder); anything else counts as missing.
 QVector<PlanEntry> CopyPlan(const QString &medium);
 
 struct CopyReport {

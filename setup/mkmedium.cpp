@@ -1,7 +1,7 @@
 // Build-only: makes the distribution medium from what the build produced.
 // Every file of the copy plan that the build made is laid in under the plan's
-// name; Setup and its Readme.txt stand beside them, and the examples come from
-// the build's example folder.
+// name, and nothing else; Setup and its Readme.txt stand beside them, and the
+// examples come from the build's example folder.
 //
 //   mkmedium <medium> <Setup> <Readme.txt> <example folder> <source folder>...
 
@@ -24,17 +24,19 @@ bool copyInto(const QString &from, const QString &to)
     return false;
 }
 
-// The file named `name` without regard to case in the first source folder
-// that has one.
-QString findSource(const QStringList &folders, const QString &name)
+// The file at the relative `path`, its name matched without regard to case,
+// in the first source folder that has one.
+QString findSource(const QStringList &folders, const QString &path)
 {
+    const QString name = QFileInfo(path).fileName();
     for (const QString &folder : folders) {
-        const QStringList entries = QDir(folder).entryList(QDir::Files);
+        const QDir dir(QFileInfo(QDir(folder).filePath(path)).path());
+        const QStringList entries = dir.entryList(QDir::Files);
         if (entries.contains(name))
-            return QDir(folder).filePath(name);
+            return dir.filePath(name);
         for (const QString &e : entries)
             if (e.compare(name, Qt::CaseInsensitive) == 0)
-                return QDir(folder).filePath(e);
+                return dir.filePath(e);
     }
     return QString();
 }
@@ -50,7 +52,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir medium(args[1]);
-    const QString examples = args[4];
+    const QStringList examples{args[4]};
     const QStringList sources = args.mid(5);
     if (!QDir().mkpath(medium.path()))
         return 1;
@@ -58,22 +60,18 @@ int main(int argc, char **argv)
     bool ok = copyInto(args[2], medium.filePath(QStringLiteral("Setup")));
     ok = copyInto(args[3], medium.filePath(QStringLiteral("Readme.txt"))) && ok;
 
+    for (const QString &sub : setup::SubFolders())
+        ok = QDir().mkpath(medium.filePath(sub)) && ok;
+
     QStringList notBuilt;
     for (const setup::PlanEntry &e : setup::FixedEntries()) {
-        const QString from = findSource(sources, e.path);
+        const QString from = findSource(e.kind == setup::FileKind::Example ? examples : sources, e.path);
         if (from.isEmpty()) {
             if (!setup::IsOptional(e.path))
                 notBuilt.append(e.path);
             continue;
         }
         ok = copyInto(from, medium.filePath(e.path)) && ok;
-    }
-
-    for (const QString &sub : setup::SubFolders()) {
-        ok = QDir().mkpath(medium.filePath(sub)) && ok;
-        const QDir from(QDir(examples).filePath(sub));
-        for (const QString &name : from.entryList(QDir::Files))
-            ok = copyInto(from.filePath(name), medium.filePath(sub + QLatin1Char('/') + name)) && ok;
     }
 
     if (!notBuilt.isEmpty())

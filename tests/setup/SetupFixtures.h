@@ -53,9 +53,9 @@ inline QByteArray ReadFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A medium as the build makes it: Setup, Readme.txt, every fixed file of the
-// plan but the engine, and six example flowsheets and results. Each file has
-// its own content, so a file copied to the wrong place shows.
+// A medium as the build makes it: Setup, Readme.txt, and every distributed
+// file but the engine, the six example flowsheets and results among them.
+// Each file has its own content, so a file copied to the wrong place shows.
 class Medium {
 public:
     Medium()
@@ -65,12 +65,6 @@ public:
         for (const setup::PlanEntry &e : setup::FixedEntries())
             if (!setup::IsOptional(e.path))
                 write(e.path, "file " + e.path.toUtf8() + "\r\n");
-        for (int n = 1; n <= 6; ++n) {
-            write(QStringLiteral("Data Files/Example%1.tvd").arg(n, 2, 10, QLatin1Char('0')),
-                  "flowsheet " + QByteArray::number(n));
-            write(QStringLiteral("Results Files/Results%1.tvr").arg(n, 2, 10, QLatin1Char('0')),
-                  "results " + QByteArray::number(n));
-        }
         QFile::setPermissions(file(QStringLiteral("Tarvento")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);

@@ -4,7 +4,11 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <csignal>
+#include <optional>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace setup;
@@ -43,7 +47,58 @@ private:
     bool mounted_ = false;
 };
 
+bool SmallDiskMounts()
+{
+    const SmallDisk probe;
+    return probe.mounted();
+}
+
+// While it lives, no file this process writes may grow past `bytes`, as under
+// a quota: the write that reaches the limit is cut short, the next one fails,
+// and neither ends the process. Needs no privilege.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        ok_ = ::getrlimit(RLIMIT_FSIZE, &saved_) == 0;
+        if (ok_) {
+            rlimit lowered = saved_;
+            lowered.rlim_cur = std::min(bytes, saved_.rlim_max);
+            ok_ = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+        }
+    }
+    ~FileSizeLimit()
+    {
+        if (ok_)
+            ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
+    bool ok_ = false;
+};
+
+// How a failing copy fails: a file size limit of `limit` bytes, or with a
+// limit of 0 a small disk that fills up.
+void AddWriteFailureColumns()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("limit");
+}
+
+// What stands at a plan's path on the medium in place of its file.
+enum class InPlace { Nothing, Folder, LinkToPrivateFile, LinkToSameContent, DanglingLink };
+
 } // namespace
+
+Q_DECLARE_METATYPE(InPlace)
 
 class TestCopyPlan : public QObject {
     Q_OBJECT
@@ -77,20 +132,28 @@ private slots:
                  QStringList({"Tarvento", "Tarvento.ico", "Tv", "Tv.ico", "PhprAgri.dat"}));
     }
 
-    void examplesAreWhatTheMediumHolds()
+    void onlyTheListIsCopied()
     {
+        // Files the medium holds besides the list, under names that look
+        // like distributed ones too.
         Medium medium;
-        medium.write(QStringLiteral("Data Files/notes.txt"), "not a flowsheet");
-        medium.write(QStringLiteral("Data Files/Apple.tvr"), "results in the wrong folder");
-        medium.write(QStringLiteral("Results Files/Apple.tvd"), "data in the wrong folder");
-        medium.write(QStringLiteral("Data Files/Aardvark.tvd"), "one more");
-        QDir().mkpath(medium.file(QStringLiteral("Data Files/Folder.tvd")));
-        const QStringList plan = paths(CopyPlan(medium.path()));
-        QCOMPARE(plan.size(), 94);
-        QCOMPARE(plan[81], QStringLiteral("Data Files/Aardvark.tvd"));
-        QVERIFY(!plan.contains(QStringLiteral("Data Files/notes.txt")));
-        QVERIFY(!plan.contains(QStringLiteral("Data Files/Folder.tvd")));
-        QVERIFY(!plan.contains(QStringLiteral("Data Files/Apple.tvr")));
+        const QMap<QString, QByteArray> expected = medium.expected();
+        for (const char *extra : {"Data Files/zzz.tvd", "Data Files/Aardvark.tvd", "Data Files/Example07.tvd",
+                                  "Data Files/notes.txt", "Data Files/Apple.tvr", "Results Files/Results07.tvr",
+                                  "Results Files/Apple.tvd", "Data Files/More/Example01.tvd", "F10.bmp",
+                                  "U23.bmp", "Tarvento.ini", "Pictures/F01.bmp"})
+            medium.write(QLatin1String(extra), "not distributed");
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("Tarvento"));
+        CopyReport report;
+        QVERIFY2(InstallFresh(medium.path(), folder, true, &report), qPrintable(report.failure));
+        QCOMPARE(Tree(folder), expected);
+        QCOMPARE(Folders(parent.path()), QStringList({"Tarvento", "Tarvento/Data Files", "Tarvento/Results Files"}));
+        QCOMPARE(report.copied.size(), 93);
+
+        QTemporaryDir other;
+        QVERIFY(LayIn(medium.path(), other.path(), &report));
+        QCOMPARE(Tree(other.path()), expected);
     }
 
     void freshInstallCopiesEveryFileToItsPlace_data()
@@ -192,60 +255,112 @@ private slots:
     void missingSourceCreatesNothing_data()
     {
         QTest::addColumn<QString>("missing");
-        QTest::newRow("the program") << "Tarvento";
-        QTest::newRow("a bank") << "PhprChem.tmp";
-        QTest::newRow("a picture") << "U10B.bmp";
-        QTest::newRow("the last help picture") << "H5UnitData22.bmp";
-        QTest::newRow("the whole medium") << "";
+        QTest::addColumn<InPlace>("inPlace");
+        QTest::newRow("the program") << "Tarvento" << InPlace::Nothing;
+        QTest::newRow("a bank") << "PhprChem.tmp" << InPlace::Nothing;
+        QTest::newRow("a picture") << "U10B.bmp" << InPlace::Nothing;
+        QTest::newRow("the last help picture") << "H5UnitData22.bmp" << InPlace::Nothing;
+        QTest::newRow("an example flowsheet") << "Data Files/Example03.tvd" << InPlace::Nothing;
+        QTest::newRow("the last example results") << "Results Files/Results06.tvr" << InPlace::Nothing;
+        QTest::newRow("the whole medium") << "" << InPlace::Nothing;
+        // Something other than a regular file counts as missing.
+        QTest::newRow("an example linked to a private file") << "Data Files/Example01.tvd"
+                                                              << InPlace::LinkToPrivateFile;
+        QTest::newRow("a bank linked to a file like it") << "PhprAgri.dat" << InPlace::LinkToSameContent;
+        QTest::newRow("a picture that is a folder") << "F01.bmp" << InPlace::Folder;
+        QTest::newRow("the engine as a dangling link") << "Tv" << InPlace::DanglingLink;
+        QTest::newRow("the engine's icon as a folder") << "Tv.ico" << InPlace::Folder;
     }
     void missingSourceCreatesNothing()
     {
         QFETCH(QString, missing);
+        QFETCH(InPlace, inPlace);
         Medium medium;
+        QTemporaryDir elsewhere;
         QString source = medium.path();
-        if (missing.isEmpty())
+        if (missing.isEmpty()) {
             source = medium.file(QStringLiteral("not-there"));
-        else
-            QVERIFY(QFile::remove(medium.file(missing)));
+        } else {
+            const QString at = medium.file(missing);
+            const QByteArray content = ReadFile(at);
+            QFile::remove(at);
+            const QString target = elsewhere.filePath(QStringLiteral("target"));
+            switch (inPlace) {
+            case InPlace::Nothing:
+                break;
+            case InPlace::Folder:
+                QVERIFY(QDir().mkdir(at));
+                break;
+            case InPlace::LinkToPrivateFile:
+                WriteFile(target, "private notes");
+                QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+                QVERIFY(QFile::link(target, at));
+                break;
+            case InPlace::LinkToSameContent:
+                WriteFile(target, content);
+                QVERIFY(QFile::link(target, at));
+                break;
+            case InPlace::DanglingLink:
+                QVERIFY(QFile::link(target, at));
+                break;
+            }
+        }
         QTemporaryDir parent;
         const QString folder = parent.filePath(QStringLiteral("Tarvento"));
         CopyReport report;
         QVERIFY(!InstallFresh(source, folder, true, &report));
         QVERIFY(report.copied.isEmpty());
+        QVERIFY2(report.failure.contains(missing.isEmpty() ? QStringLiteral("Tarvento") : missing),
+                 qPrintable(report.failure));
         QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(Tree(parent.path()).isEmpty());
+        QVERIFY(Folders(parent.path()).isEmpty());
     }
 
     void failingCopyIsRolledBack_data()
     {
-        QTest::addColumn<QString>("failing");
-        QTest::newRow("first file") << "Tarvento";
-        QTest::newRow("a picture") << "U05.bmp";
-        QTest::newRow("last example") << "Results Files/Results06.tvr";
+        AddWriteFailureColumns();
+        // Cut short within its only block: nothing but the count of bytes
+        // written shows it.
+        QTest::newRow("first file, cut short") << "Tarvento" << 40000 << 20000;
+        // Cut short in its second block, and the next block fails outright.
+        QTest::newRow("a picture, in a later block") << "U05.bmp" << 200000 << 100000;
+        // Small enough to wait in the file's buffer: it fails when flushed.
+        QTest::newRow("last example, on flushing") << "Results Files/Results06.tvr" << 1000 << 64;
+        if (SmallDiskMounts()) {
+            QTest::newRow("first file, full disk") << "Tarvento" << 2 * 1024 * 1024 << 0;
+            QTest::newRow("last example, full disk") << "Results Files/Results06.tvr" << 2 * 1024 * 1024 << 0;
+        }
     }
     void failingCopyIsRolledBack()
     {
         QFETCH(QString, failing);
+        QFETCH(int, size);
+        QFETCH(int, limit);
         Medium medium;
-        SmallDisk disk;
+        medium.write(failing, QByteArray(size, 'x'));
+        std::optional<SmallDisk> disk;
         QTemporaryDir plainParent;
-        QString parent;
-        if (disk.mounted()) {
-            // Too big for the disk: the copy runs out of room half-way.
-            medium.write(failing, QByteArray(2 * 1024 * 1024, 'x'));
-            parent = disk.path();
-        } else {
-            if (::geteuid() == 0)
-                QSKIP("mounting a small file system failed");
-            // As a user, a source that cannot be read fails its copy.
-            QVERIFY(QFile::setPermissions(medium.file(failing), QFileDevice::Permissions()));
-            parent = plainParent.path();
+        QString parent = plainParent.path();
+        if (limit == 0) {
+            disk.emplace();
+            QVERIFY(disk->mounted());
+            parent = disk->path();
         }
         const QMap<QString, QByteArray> before = Tree(parent);
         const QString folder = QDir(parent).filePath(QStringLiteral("Tarvento"));
         CopyReport report;
-        QVERIFY(!InstallFresh(medium.path(), folder, true, &report));
-        QVERIFY(!report.failure.isEmpty());
+        bool installed;
+        if (limit > 0) {
+            const FileSizeLimit cap{rlim_t(limit)};
+            QVERIFY(cap.ok());
+            installed = InstallFresh(medium.path(), folder, true, &report);
+        } else {
+            installed = InstallFresh(medium.path(), folder, true, &report);
+        }
+        QVERIFY(!installed);
+        QVERIFY2(report.failure.startsWith(QStringLiteral("cannot write")), qPrintable(report.failure));
+        QVERIFY(report.failure.contains(failing));
         QVERIFY(report.copied.isEmpty());
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(Tree(parent), before);
@@ -253,28 +368,33 @@ private slots:
 
         // Nothing blocks a retry once the cause is gone.
         medium.write(failing, "smaller");
-        QFile::setPermissions(medium.file(failing), QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY2(InstallFresh(medium.path(), folder, true, &report), qPrintable(report.failure));
         QCOMPARE(Tree(folder), medium.expected());
     }
 
+    void failingLayInTakesAwayOnlyWhatItMade_data()
+    {
+        AddWriteFailureColumns();
+        QTest::newRow("cut short") << "Results Files/Results06.tvr" << 40000 << 20000;
+        if (SmallDiskMounts())
+            QTest::newRow("full disk") << "Results Files/Results06.tvr" << 2 * 1024 * 1024 << 0;
+    }
     void failingLayInTakesAwayOnlyWhatItMade()
     {
         // A lay-in into an existing folder fails on its last copy: the files
         // and the folder it made go, the user's files and folders stay.
+        QFETCH(QString, failing);
+        QFETCH(int, size);
+        QFETCH(int, limit);
         Medium medium;
-        SmallDisk disk;
+        medium.write(failing, QByteArray(size, 'x'));
+        std::optional<SmallDisk> disk;
         QTemporaryDir plainParent;
-        const QString failing = QStringLiteral("Results Files/Results06.tvr");
-        QString parent;
-        if (disk.mounted()) {
-            medium.write(failing, QByteArray(2 * 1024 * 1024, 'x'));
-            parent = disk.path();
-        } else {
-            if (::geteuid() == 0)
-                QSKIP("mounting a small file system failed");
-            QVERIFY(QFile::setPermissions(medium.file(failing), QFileDevice::Permissions()));
-            parent = plainParent.path();
+        QString parent = plainParent.path();
+        if (limit == 0) {
+            disk.emplace();
+            QVERIFY(disk->mounted());
+            parent = disk->path();
         }
         const QString folder = QDir(parent).filePath(QStringLiteral("Tarvento"));
         WriteFile(QDir(folder).filePath(QStringLiteral("Phpragri.dat")), "my bank");
@@ -282,7 +402,16 @@ private slots:
         const QMap<QString, QByteArray> before = Tree(parent);
         const QStringList foldersBefore = Folders(parent);
         CopyReport report;
-        QVERIFY(!LayIn(medium.path(), folder, &report));
+        bool laidIn;
+        if (limit > 0) {
+            const FileSizeLimit cap{rlim_t(limit)};
+            QVERIFY(cap.ok());
+            laidIn = LayIn(medium.path(), folder, &report);
+        } else {
+            laidIn = LayIn(medium.path(), folder, &report);
+        }
+        QVERIFY(!laidIn);
+        QVERIFY2(report.failure.startsWith(QStringLiteral("cannot write")), qPrintable(report.failure));
         QVERIFY(report.copied.isEmpty());
         QCOMPARE(Tree(parent), before);
         QCOMPARE(Folders(parent), foldersBefore);
@@ -314,7 +443,8 @@ private slots:
         QCOMPARE(tree.value(QStringLiteral("Tarvento")), QByteArray("an older program"));
         QVERIFY(!tree.contains(QStringLiteral("PhprAgri.dat")));
         QVERIFY(!tree.contains(QStringLiteral("data files/Example02.tvd")));
-        QCOMPARE(tree.value(QStringLiteral("data files/Example01.tvd")), QByteArray("flowsheet 1"));
+        QCOMPARE(tree.value(QStringLiteral("data files/Example01.tvd")),
+                 ReadFile(medium.file(QStringLiteral("Data Files/Example01.tvd"))));
         QCOMPARE(tree.value(QStringLiteral("PhprChem.dat")), ReadFile(medium.file(QStringLiteral("PhprChem.dat"))));
         QCOMPARE(tree.size(), 93);
         QCOMPARE(Folders(folder), QStringList({"Results Files", "data files"}));
@@ -327,20 +457,31 @@ private slots:
 
     void layInSkipsWhatTheMediumLacks()
     {
+        // One file gone, and one example a link to a private file.
         Medium medium;
         QVERIFY(QFile::remove(medium.file(QStringLiteral("F03.bmp"))));
+        QTemporaryDir elsewhere;
+        const QString secret = elsewhere.filePath(QStringLiteral("secret"));
+        WriteFile(secret, "private notes");
+        QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::remove(medium.file(QStringLiteral("Data Files/Example03.tvd"))));
+        QVERIFY(QFile::link(secret, medium.file(QStringLiteral("Data Files/Example03.tvd"))));
+        const QStringList lacking({"F03.bmp", "Data Files/Example03.tvd"});
+
         QTemporaryDir folder;
         CopyReport report;
         QVERIFY(LayIn(medium.path(), folder.path(), &report));
-        QCOMPARE(report.missing, QStringList({"F03.bmp"}));
-        QCOMPARE(report.copied.size(), 92);
+        QCOMPARE(report.missing, lacking);
+        QCOMPARE(report.copied.size(), 91);
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("F03.bmp"))));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Data Files/Example03.tvd"))));
 
         // A fresh run that may skip sources does the same.
         const QString fresh = folder.filePath(QStringLiteral("fresh"));
         QVERIFY(InstallFresh(medium.path(), fresh, false, &report));
-        QCOMPARE(report.missing, QStringList({"F03.bmp"}));
-        QCOMPARE(Tree(fresh).size(), 92);
+        QCOMPARE(report.missing, lacking);
+        QCOMPARE(Tree(fresh).size(), 91);
+        QVERIFY(!QFileInfo::exists(QDir(fresh).filePath(QStringLiteral("Data Files/Example03.tvd"))));
     }
 
     void layInRefusesAPlainFile()

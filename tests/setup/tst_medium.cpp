@@ -52,6 +52,25 @@ private slots:
             QVERIFY2(QFileInfo(QDir(MediumDir).filePath(QLatin1String(bank))).isFile(), bank);
     }
 
+    void installsCompletely()
+    {
+        // Every distributed file but the engine, which the build does not make.
+        QStringList distributed;
+        for (const setup::PlanEntry &e : setup::FixedEntries())
+            if (!setup::IsOptional(e.path))
+                distributed << e.path;
+        QCOMPARE(distributed.size(), 93);
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("Tarvento"));
+        setup::CopyReport report;
+        QVERIFY2(setup::InstallFresh(MediumDir, folder, true, &report), qPrintable(report.failure));
+        QCOMPARE(report.copied, distributed);
+        QMap<QString, QByteArray> onMedium = Tree(MediumDir);
+        onMedium.remove(QStringLiteral("Setup"));
+        onMedium.remove(QStringLiteral("Readme.txt"));
+        QCOMPARE(Tree(folder), onMedium);
+    }
+
     void iconFileIsAnIconOfPngPictures()
     {
         const QByteArray ico = ReadFile(QDir(MediumDir).filePath(QStringLiteral("Tarvento.ico")));
@@ -75,8 +94,8 @@ private slots:
     {
         const QString readme = QString::fromUtf8(ReadFile(QDir(MediumDir).filePath(QStringLiteral("Readme.txt"))));
         QVERIFY(readme.contains(QStringLiteral("Program cannot be loaded")));
-        for (const char *cause : {"already exists", "its own folder", "write permission", "engine Tv is not included",
-                                  "never with sudo"})
+        for (const char *cause : {"already exists", "its own folder", "as a plain file", "write permission",
+                                  "engine Tv is not included", "never with sudo"})
             QVERIFY2(readme.contains(QLatin1String(cause)), cause);
     }
 };
