@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tarvento, lays the distribution folder into
-# the install folder and starts the program. Files already there are never
-# overwritten (the banks hold the user's own entries), except the pictures:
-# they are program files and are laid in afresh every time.
+# the install folder and starts the program there. Files already there are
+# never overwritten (the banks hold the user's own entries), except the
+# pictures: they are program files and are laid in afresh every time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/deps.sh"
@@ -29,4 +29,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: start Tarvento from a desktop session." >&2
   exit 1
 fi
+# Started in the install folder, as an installed program is, so its file
+# windows open there.
+cd "$folder"
 exec "$build/src/Tarvento"

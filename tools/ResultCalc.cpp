@@ -2,6 +2,7 @@
 
 #include "model/Codes.h"
 #include "model/NumberForm.h"
+#include "propbank/MassBasis.h"
 
 #include <QStringList>
 #include <cmath>
@@ -334,7 +335,10 @@ struct Calculator {
             return false;
         // One unit of dry air with its humidity, at a temperature; the air
         // going out also carries the evaporated water, as vapour.
-        const double oxygen = m.MassBasis == 1 ? OxygenMassFraction : OxygenMoleFraction;
+        // The basis is the file's own (a molecular weight of 1), not the
+        // program's mode variable, which a file that was only read leaves unset.
+        const bool massBasis = tv::MassBasisOf(m, tv::MolWeightSource::ComponentProperty) == 1;
+        const double oxygen = massBasis ? OxygenMassFraction : OxygenMoleFraction;
         const double vapourPerAir = h2 / (1 - h2);
         auto airStream = [&](double t, double air, double extraWater, Stream &s) {
             s.temperature = t;

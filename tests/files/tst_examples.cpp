@@ -2,8 +2,9 @@
 // reads back with the program's reader and passes its checks and "Data
 // Completion" on the diagram built from it; each results file is its data
 // file followed by a result part that reads value by value as a results file
-// must, with one record for every labelled stream and balanced units. Also
-// the result calculator's enthalpies and its refusals.
+// must, with one record for every labelled stream and balanced units; a
+// drier's air is dry air of the basis's composition. Also the result
+// calculator's enthalpies and its refusals.
 
 #include "TestMain.h"
 
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -131,6 +133,10 @@ private slots:
     void resultsFiles_data();
     void resultsFiles();
     void everyNonProcessStream();
+    void drierAirInResults_data();
+    void drierAirInResults();
+    void drierAirByBasis_data();
+    void drierAirByBasis();
     void enthalpies_data();
     void enthalpies();
     void refusals_data();
@@ -235,8 +241,8 @@ void tst_examples::resultsFiles()
             QCOMPARE(float(r.rows[row][0]), float(u));
             QCOMPARE(float(r.rows[row][1]), m.UnitTable(u, ColFirstOutlet + j - 1));
         }
-        // Every stream is defined: temperature and enthalpy are never 0.
     }
+    // Every stream is defined: temperature and enthalpy are never 0.
     for (const QVector<double> &s : r.rows) {
         QVERIFY(s[3] != 0);
         QVERIFY(s[5] != 0);
@@ -320,6 +326,108 @@ void tst_examples::everyNonProcessStream()
             }
     }
     QCOMPARE(seen, (QSet<QString>{"PM", "WW", "WS", "SW", "AA"}));
+}
+
+namespace {
+
+// The oxygen share of the dry air in a drier's "AA" stream (whose water is
+// the air's humidity plus what the product gave up, so it is left out).
+double OxygenShare(double oxygen, double nitrogen) { return oxygen / (oxygen + nitrogen); }
+
+} // namespace
+
+void tst_examples::drierAirInResults_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("Example05") << QStringList{ResultsDir + QStringLiteral("Results05.tvr")};
+    QTest::newRow("the help's stream scene")
+        << QStringList{QStringLiteral(TARVENTO_HELP_SCENES "/streams.tvd"),
+                       QStringLiteral(TARVENTO_HELP_SCENES "/streams-engine-output.tmp")};
+}
+
+// The air a drier's results carry out is dry air of 23.14 % oxygen by mass on
+// a mass basis (21 % by moles on a molar one), as the results file gives it.
+void tst_examples::drierAirInResults()
+{
+    QFETCH(QStringList, files);
+    QByteArray joined;
+    for (const QString &f : files)
+        joined += ReadAll(f);
+    QVERIFY(!joined.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.tvr"));
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(joined);
+    }
+    TextFileReader in;
+    QVERIFY(in.open(path));
+    FlowsheetModel m;
+    QString why;
+    QVERIFY2(ReadFlowsheetData(in, m, nullptr, &why), qPrintable(why));
+    ResultPart r;
+    QVERIFY(ReadResultPart(in, r));
+    const bool massBasis = r.molWeights.contains(1.0);
+    int driers = 0;
+    for (int u = 1; u <= m.UnitCount; ++u) {
+        if (int(m.UnitTable(u, ColUnitType)) != 16)
+            continue;
+        const int o = int(m.UnitTable(u, 16)), n = int(m.UnitTable(u, 17));
+        QCOMPARE(r.names[o - 1], QString("Oxygen"));
+        QCOMPARE(r.names[n - 1], QString("Nitrogen"));
+        for (const QVector<double> &s : r.rows) {
+            if (float(s[0]) != float(u) || NonProcessLabel(float(s[1])) != QLatin1String("AA"))
+                continue;
+            ++driers;
+            const double share = OxygenShare(s[6 + o - 1], s[6 + n - 1]);
+            QVERIFY2(std::fabs(share - (massBasis ? 0.2314 : 0.21)) < 1e-5, qPrintable(QString::number(share, 'g', 8)));
+        }
+    }
+    QCOMPARE(driers, 1);
+}
+
+void tst_examples::drierAirByBasis_data()
+{
+    QTest::addColumn<bool>("molar");
+    QTest::addColumn<int>("modeVariable");
+    QTest::addColumn<double>("oxygen");
+    QTest::newRow("mass basis, as read from the file") << false << 0 << 0.2314;
+    QTest::newRow("mass basis, the mode variable left at 1") << false << 1 << 0.2314;
+    QTest::newRow("molar basis, as read") << true << 0 << 0.21;
+    QTest::newRow("molar basis, the mode variable left at 1") << true << 1 << 0.21;
+}
+
+// The calculator takes the basis from the flowsheet as the file holds it
+// (a molecular weight of 1) and never from the program's mode variable,
+// which a model that was only read does not set.
+void tst_examples::drierAirByBasis()
+{
+    QFETCH(bool, molar);
+    QFETCH(int, modeVariable);
+    QFETCH(double, oxygen);
+    FlowsheetModel m;
+    QString why;
+    QVERIFY2(ReadFlowsheetFile(DataDir + QStringLiteral("Example05.tvd"), m, nullptr, &why), qPrintable(why));
+    if (molar)
+        for (int c = 1; c <= m.ComponentCount; ++c)
+            m.ComponentProperty(c, 1) = m.ComponentProperty(c, 21) == 1.0f ? 50.0f : m.ComponentProperty(c, 21);
+    m.MassBasis = std::int16_t(modeVariable);
+    calc::Results r;
+    QVERIFY2(calc::Compute(m, r, &why), qPrintable(why));
+    int found = 0;
+    for (int u = 1; u <= m.UnitCount; ++u) {
+        if (int(m.UnitTable(u, ColUnitType)) != 16)
+            continue;
+        const int o = int(m.UnitTable(u, 16)), n = int(m.UnitTable(u, 17));
+        for (const calc::Stream &s : r.units[u - 1]) {
+            if (s.target != NonProcessAir)
+                continue;
+            ++found;
+            QVERIFY(std::fabs(OxygenShare(s.flows[o - 1], s.flows[n - 1]) - oxygen) < 1e-12);
+        }
+    }
+    QCOMPARE(found, 1);
 }
 
 namespace {

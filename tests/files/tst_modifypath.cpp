@@ -81,8 +81,10 @@ private slots:
         QVERIFY(!existingForm<frmUnits>());
     }
 
-    // The editor as the Part's table sets it, the model as the file holds
-    // it, the whole diagram drawn and nothing in it clickable.
+    // The editor on a file opened for modification: the title, its OK,
+    // Cancel and the two modify commands in use, the other commands shown
+    // but disabled; the model as the file holds it, the whole diagram drawn
+    // and nothing in it clickable.
     void loadsIntoTheEditor()
     {
         tvtest::MessageRecorder messages;
