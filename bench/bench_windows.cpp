@@ -38,6 +38,7 @@
 #include "propbank/frmAgri.h"
 #include "propbank/frmChem.h"
 #include "propbank/frmProp.h"
+#include "roads/Roads.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 
@@ -673,6 +674,7 @@ int main(int argc, char **argv)
         return 1;
     }
     tv::StartModel();
+    tv::InstallRoads();
 
     QMdiArea area;
     area.resize(1200, 900);

@@ -47,6 +47,7 @@
 #include "propbank/frmAgri.h"
 #include "propbank/frmChem.h"
 #include "propbank/frmProp.h"
+#include "roads/Roads.h"
 #include "shell/ProgramIcon.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -1046,6 +1047,7 @@ int run(const QStringList &args)
 
     QApplication::setWindowIcon(ProgramIcon());
     RegisterUnitDataWindows();
+    InstallRoads();
     MainFrame = new frmMain;
     MainFrame->resize(1400, 1000);
     MainFrame->show();

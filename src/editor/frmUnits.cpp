@@ -9,13 +9,13 @@
 #include "editor/UnitEdit.h"
 #include "editor/UnitTypeForm.h"
 #include "editor/frmFeed.h"
-#include "files/frmDataFileCr.h"
 #include "model/Codes.h"
 #include "model/FlowsheetModel.h"
 #include "model/NumberForm.h"
 #include "platform/Controls.h"
 #include "platform/FitText.h"
 #include "platform/Messages.h"
+#include "platform/RoadSeam.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -276,7 +276,7 @@ void frmUnits::dataCompletion()
 void frmUnits::dataFileCreation()
 {
     setWindowHeightTwips(EditorFileCreationHeight);
-    form<frmDataFileCr>()->showForm();
+    TakeRoad(Roads().dataFileCreation);
 }
 
 void frmUnits::modifyUnitsSelections()
@@ -402,7 +402,10 @@ void frmUnits::cancel()
     closeForm();
 }
 
-void frmUnits::unload()
+namespace {
+
+// The editor's close handling, which needs no window of its own.
+void EditorCloseSteps()
 {
     CloseEditorDependants();
     FlowsheetModel &m = Model();
@@ -412,6 +415,21 @@ void frmUnits::unload()
     m.UnitEditAction = EditNone;
     ResetModel();
     m.EditorOpen = 0;
+}
+
+} // namespace
+
+void frmUnits::unload()
+{
+    EditorCloseSteps();
+}
+
+void PressEditorCancel()
+{
+    if (frmUnits *ed = existingForm<frmUnits>())
+        PressButton(ed->CmdCancel);
+    else
+        EditorCloseSteps();
 }
 
 } // namespace tv

@@ -89,4 +89,9 @@ int HandOverOutletCount(int unit);
 // the open editor; does nothing when none is open.
 void UnitDataWalk(int unit);
 
+// The editor's "Cancel" pressed in code: through its button while the editor
+// exists; otherwise its close handling's steps (the dependants closed, the
+// modes cleared, the model emptied), creating no window.
+void PressEditorCancel();
+
 } // namespace tv

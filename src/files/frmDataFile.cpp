@@ -1,6 +1,7 @@
 #include "files/frmDataFile.h"
 
 #include "model/FlowsheetModel.h"
+#include "platform/RoadSeam.h"
 
 namespace tv {
 
@@ -17,10 +18,7 @@ void frmDataFile::unload()
 
 void frmDataFile::fileOK(const QString &path)
 {
-    if (Model().FileMode == FileModify)
-        ModifyPath(*this, path);
-    else
-        RunPath(*this, path);
+    TakeRoad(Roads().dataFileChosen, *this, path);
 }
 
 } // namespace tv

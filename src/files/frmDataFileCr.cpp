@@ -1,9 +1,9 @@
 #include "files/frmDataFileCr.h"
 
 #include "editor/EditorDependants.h"
-#include "editor/frmUnits.h"
 #include "files/FlowsheetDataFile.h"
 #include "platform/Messages.h"
+#include "platform/RoadSeam.h"
 
 #include <QDebug>
 
@@ -36,7 +36,7 @@ void frmDataFileCr::fileOK(const QString &path)
 
 void frmDataFileCr::unload()
 {
-    PressButton(form<frmUnits>()->CmdCancel);
+    TakeRoad(Roads().dataFileCreationClosed);
 }
 
 } // namespace tv

@@ -5,7 +5,7 @@
 #include "model/FlowsheetModel.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
-#include "results/frmResults.h"
+#include "platform/RoadSeam.h"
 
 namespace tv {
 
@@ -59,14 +59,8 @@ void frmProgRun::unload()
 {
     FlowsheetModel &m = Model();
     if (m.EngineRunConfirmed == 0)
-        EndEngineRun();
+        TakeRoad(Roads().engineRunEnded);
     m.EngineRunConfirmed = 0;
-}
-
-void EndEngineRun()
-{
-    DeleteEngineFiles();
-    PressResultsCancel();
 }
 
 } // namespace tv

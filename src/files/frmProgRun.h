@@ -28,8 +28,4 @@ private:
 // The instruction text of the window.
 QString EngineRunInstruction();
 
-// Ends an engine run: deletes DatFile.tmp and ResFile.tmp, ignoring
-// failures, and presses the results diagram's "Cancel".
-void EndEngineRun();
-
 } // namespace tv

@@ -1,8 +1,8 @@
 #include "files/frmResultsFileCr.h"
 
 #include "files/EngineHandOver.h"
-#include "files/frmProgRun.h"
 #include "platform/Messages.h"
+#include "platform/RoadSeam.h"
 
 #include <QDebug>
 
@@ -27,7 +27,7 @@ void frmResultsFileCr::fileOK(const QString &path)
 
 void frmResultsFileCr::unload()
 {
-    EndEngineRun();
+    TakeRoad(Roads().engineRunEnded);
 }
 
 } // namespace tv

@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "propbank/frmProp.h"
 #include "results/frmResultsFile.h"
+#include "roads/Roads.h"
 #include "shell/MenuGuards.h"
 #include "shell/ProgramIcon.h"
 #include "shell/WindowArrange.h"
@@ -371,6 +372,7 @@ int RunProgram()
 {
     QApplication::setWindowIcon(ProgramIcon());
     RegisterUnitDataWindows();
+    InstallRoads();
     MainFrame = new frmMain;
     QObject::connect(MainFrame, &frmMain::closed, qApp, &QApplication::quit, Qt::QueuedConnection);
     MainFrame->show();

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "WorkDisk.h"
 
+#include "editor/EditorDependants.h"
 #include "editor/EditorRules.h"
 #include "files/FileSystemSource.h"
 #include "files/FlowsheetDataFile.h"
@@ -59,6 +60,49 @@ void CompletedFlowsheet(frmUnits *editor)
         d.LblP(StreamLabelIndex(2, 4)).caption = "P2";
     });
     editor->CmdDataOK->setEnabled(true);
+}
+
+// A window left open on the editor's flowsheet: it notes whether an editor
+// existed while it was closed.
+class frmLeftOpen : public Form {
+public:
+    frmLeftOpen() : Form(QStringLiteral("frmLeftOpen"), 2000, 1000) { JoinEditorDependants(this); }
+    static inline int closes = 0;
+    static inline bool editorSeen = false;
+
+protected:
+    void unload() override
+    {
+        ++closes;
+        editorSeen = existingForm<frmUnits>() != nullptr;
+    }
+};
+
+// A flowsheet and modes left over from earlier work.
+void LeftOverWork()
+{
+    FlowsheetModel &m = Model();
+    tveditor::SetComponents(2);
+    m.FlowsheetTitle = "Left over";
+    m.FeedCount = 1;
+    m.UnitCount = 1;
+    m.UnitTable(1, 1) = 1;
+    m.DataPreparationActive = 1;
+    m.ModifyDataMode = 1;
+    m.FileMode = FileModify;
+    m.UnitEditAction = EditChangeUnit;
+    m.EditorOpen = 1;
+}
+
+// What the editor's close handling resets, readable in a failure.
+QStringList EditorResetFields()
+{
+    const FlowsheetModel &m = Model();
+    return {QStringLiteral("title %1").arg(m.FlowsheetTitle),
+            QStringLiteral("components %1 feeds %2 units %3").arg(m.ComponentCount).arg(m.FeedCount).arg(m.UnitCount),
+            QStringLiteral("unit row %1 properties %2").arg(m.UnitTable(1, 1)).arg(m.PropertyCount),
+            QStringLiteral("preparation %1 modify %2").arg(m.DataPreparationActive).arg(m.ModifyDataMode),
+            QStringLiteral("file mode %1 edit %2 editor %3").arg(m.FileMode).arg(m.UnitEditAction).arg(m.EditorOpen)};
 }
 
 } // namespace
@@ -254,6 +298,49 @@ private slots:
         QVERIFY(noWindows());
         QVERIFY(modelEmpty());
         QVERIFY(!QFile::exists(file("never.tvd")));
+    }
+
+    // Without an editor the window's close builds none to press its
+    // "Cancel", yet leaves the model, the modes and the dependants as that
+    // "Cancel" would.
+    void closeWithoutEditor_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void closeWithoutEditor()
+    {
+        QFETCH(bool, closeBox);
+        auto closeCreation = [closeBox](frmDataFileCr *w) {
+            if (closeBox)
+                w->closeForm();
+            else
+                PressButton(w->CmdCancel);
+        };
+
+        // The editor's "Cancel" as the reference.
+        LeftOverWork();
+        form<frmUnits>();
+        form<frmLeftOpen>();
+        closeCreation(form<frmDataFileCr>());
+        QVERIFY(frmLeftOpen::editorSeen);
+        const QStringList byEditor = EditorResetFields();
+        QVERIFY(noWindows());
+
+        LeftOverWork();
+        frmLeftOpen::closes = 0;
+        form<frmLeftOpen>();
+        frmDataFileCr *w = form<frmDataFileCr>();
+        w->showForm();
+        closeCreation(w);
+        QCOMPARE(frmLeftOpen::closes, 1);
+        QVERIFY(!frmLeftOpen::editorSeen);
+        QVERIFY(!existingForm<frmUnits>());
+        QVERIFY(noWindows());
+        QCOMPARE(EditorResetFields(), byEditor);
+        QVERIFY(modelEmpty());
     }
 };
 

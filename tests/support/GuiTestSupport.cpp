@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include "platform/Forms.h"
+#include "roads/Roads.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -8,6 +9,11 @@
 #include <QMdiArea>
 
 namespace tvtest {
+
+void PrepareWindows()
+{
+    tv::InstallRoads();
+}
 
 FormAreaFixture::FormAreaFixture(QSize size) : area_(new QMdiArea)
 {

@@ -12,6 +12,7 @@
 #include "editor/Diagram.h"
 #include "files/FlowsheetDataFile.h"
 #include "files/frmDataFile.h"
+#include "roads/Roads.h"
 #include "unitdata/UnitDataForm.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "files/frmDataFile.h"
+#include "roads/Roads.h"
 
 #include "editor/Diagram.h"
 #include "editor/EditorRules.h"
@@ -47,7 +47,7 @@ frmUnits *PrepareEditor(const FlowsheetModel &m)
 
 } // namespace
 
-void ModifyPath(frmDataFile &window, const QString &path)
+void ModifyPath(Form &window, const QString &path)
 {
     // Read and check the whole file apart from the model, so a bad file
     // leaves the model and every window as they were.

@@ -1,4 +1,4 @@
-#include "files/frmDataFile.h"
+#include "roads/Roads.h"
 
 #include "editor/Diagram.h"
 #include "files/EngineHandOver.h"
@@ -13,7 +13,7 @@
 
 namespace tv {
 
-void RunPath(frmDataFile &window, const QString &path)
+void RunPath(Form &window, const QString &path)
 {
     // The file is read and checked whole apart from the model; the engine
     // input is written only from a valid flowsheet, so a bad file leaves
