@@ -19,6 +19,8 @@
 // folder; "H5UnitData01.bmp" to "H5UnitData22.bmp" (laid into the install
 // folder) to the unit type picture folder.
 
+#include "HelpPictureFrame.h"
+
 #include "editor/Diagram.h"
 #include "editor/UnitCatalogue.h"
 #include "editor/UnitDataRegistry.h"
@@ -31,6 +33,7 @@
 #include "files/frmDataFile.h"
 #include "files/frmDataFileCr.h"
 #include "files/EngineHandOver.h"
+#include "files/FileDialog.h"
 #include "files/frmProgRun.h"
 #include "files/frmResultsFileCr.h"
 #include "results/frmFlow.h"
@@ -71,6 +74,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -114,10 +118,9 @@ void noMessages(const char *while_)
 // ---- Drawing
 
 constexpr int TwipsPerPixel = 15;
-// The frame drawn around a grabbed client area, in pixels: 45 twips at each
-// side and below, 435 above with the caption.
-constexpr int FrameSide = 45 / TwipsPerPixel;
-constexpr int FrameTop = 435 / TwipsPerPixel;
+// The frame drawn around a grabbed client area.
+constexpr int FrameSide = HelpFrameSide;
+constexpr int FrameTop = HelpFrameTop;
 const QColor CaptionBlue(0, 0, 128);
 const QColor CaptionLight(16, 132, 208);
 const QColor FaceGrey(192, 192, 192);
@@ -205,7 +208,34 @@ QImage toSize(const QImage &img, QSize size)
 
 QString distFolder;
 
-// Every window closed, the model as at start-up.
+// The flowsheet the preparation pages build, saved under its title.
+const QString PreparedTitle = QStringLiteral("Solvent recovery");
+// The run road's flowsheet, the title of the scene run.tvd: the run pages
+// choose its data file, show it run and name its results file, which the
+// results pages open.
+QString runTitle;
+// The compound whose data the viewing pages look up.
+const QString ViewedCompound = QStringLiteral("Water");
+
+// The file windows' folders: the user's earlier flowsheets and their
+// results, and the run road's data file; its results file is there once the
+// run has made it.
+FixedFileSystem *files = nullptr;
+const QString DataFolder = QStringLiteral("/home/user/Tarvento/Data Files");
+const QString ResultsFolder = QStringLiteral("/home/user/Tarvento/Results Files");
+
+void layFolders(bool runResultsMade)
+{
+    files->addFolder(DataFolder, {QStringLiteral("Evaporator.tvd"), QStringLiteral("Juice plant.tvd"),
+                                  runTitle + QStringLiteral(".tvd")});
+    QStringList results = {QStringLiteral("Evaporator.tvr"), QStringLiteral("Juice plant.tvr")};
+    if (runResultsMade)
+        results << runTitle + QStringLiteral(".tvr");
+    files->addFolder(ResultsFolder, results);
+}
+
+// Every window closed, the model as at start-up, the folders as before the
+// run.
 void fresh()
 {
     CloseAllForms();
@@ -220,6 +250,8 @@ void fresh()
     m.ChemFormOpen = 0;
     ResetModel();
     messages->events.clear();
+    if (files)
+        layFolders(false);
 }
 
 void pickFromCombo(QComboBox *combo, const QString &text)
@@ -283,7 +315,7 @@ frmUnits *editorWithComponents()
 
 void titleAndFeeds(frmUnits *ed)
 {
-    ed->TxtTITLE->setText(QStringLiteral("Solvent recovery"));
+    ed->TxtTITLE->setText(PreparedTitle);
     PressButton(ed->CmdTitleOK);
     pickFromCombo(ed->ComboNF, QStringLiteral("2"));
     noMessages("title and feeds");
@@ -460,18 +492,22 @@ QImage panelStrip(QSize size)
     return img;
 }
 
-// The engine's window while it works: a caption and a few neutral lines.
-QImage engineWindow(QSize size)
+// The engine's window while it works on the flowsheet `m`: a caption and a
+// few neutral lines.
+QImage engineWindow(QSize size, const FlowsheetModel &m)
 {
     QImage client(size - QSize(2 * FrameSide, FrameTop + FrameSide), QImage::Format_RGB32);
     client.fill(Qt::black);
     QPainter p(&client);
     p.setPen(QColor(192, 192, 192));
     p.setFont(NamedFont(QStringLiteral("Terminal"), 9));
-    const QStringList lines = {QStringLiteral("Reading the data file DatFile.tmp"), QStringLiteral("Components: 2"),
-                               QStringLiteral("Units: 2"), QString(), QStringLiteral("Calculating unit 1 ..."),
-                               QStringLiteral("Calculating unit 2 ..."), QString(),
-                               QStringLiteral("Writing the results file ResFile.tmp")};
+    QStringList lines = {QStringLiteral("Reading the data file DatFile.tmp"),
+                         QStringLiteral("Flowsheet: ") + m.FlowsheetTitle,
+                         QStringLiteral("Components: %1").arg(m.ComponentCount),
+                         QStringLiteral("Units: %1").arg(m.UnitCount), QString()};
+    for (int u = 1; u <= m.UnitCount; ++u)
+        lines << QStringLiteral("Calculating unit %1 ...").arg(u);
+    lines << QString() << QStringLiteral("Writing the results file ResFile.tmp");
     const int step = p.fontMetrics().height() + 2;
     int y = 8 + p.fontMetrics().ascent();
     for (const QString &line : lines) {
@@ -502,7 +538,7 @@ QImage aboutBox(QSize)
     return img;
 }
 
-template <class Bank> QImage bankWindow(std::int16_t mode)
+template <class Bank> Bank *openBank(std::int16_t mode)
 {
     Model().PropertyMode = mode;
     ShowComponentSelection();
@@ -512,6 +548,27 @@ template <class Bank> QImage bankWindow(std::int16_t mode)
     if (!bank)
         fail(QStringLiteral("no bank window"));
     noMessages("bank window");
+    return bank;
+}
+
+template <class Bank> QImage bankWindow(std::int16_t mode)
+{
+    return framedForm(openBank<Bank>(mode));
+}
+
+// The chemical compounds window in viewing mode, showing the data of the
+// compound looked up.
+QImage compoundViewed(QSize)
+{
+    BankForm *bank = openBank<frmChem>(PropertyViewing);
+    bank->ComboCompName->setEditText(ViewedCompound);
+    PressButton(bank->cmdOK);
+    noMessages("looking a compound up");
+    int shown = 0;
+    for (const QLineEdit *box : bank->txtFields)
+        shown += box && !box->text().isEmpty();
+    if (shown == 0)
+        fail(QStringLiteral("no data shown for %1").arg(ViewedCompound));
     return framedForm(bank);
 }
 
@@ -528,6 +585,15 @@ QImage feedWindowEmpty(QSize)
     return framedForm(f);
 }
 
+// A name typed into a creation window, which names a new file: none of the
+// folder's files is named so.
+void newNameTyped(FileDialog *w, const QString &name, const QString &extension)
+{
+    w->TxtFileName->setText(name);
+    if (!w->File1->findItems(name + extension, Qt::MatchFixedString).isEmpty())
+        fail(QStringLiteral("%1: \"%2\" names a file of the folder").arg(w->objectName(), name));
+}
+
 QImage dataFileCreation(QSize)
 {
     frmUnits *ed = editorReadyForCompletion();
@@ -536,8 +602,8 @@ QImage dataFileCreation(QSize)
     auto *w = existingForm<frmDataFileCr>();
     if (!w)
         fail(QStringLiteral("no data file creation window"));
-    w->folderOpened(QStringLiteral("/home/user/Tarvento/Data Files"));
-    w->TxtFileName->setText(QStringLiteral("Solvent recovery"));
+    w->folderOpened(DataFolder);
+    newNameTyped(w, PreparedTitle, QStringLiteral(".tvd"));
     noMessages("data file creation");
     return framedForm(w);
 }
@@ -557,14 +623,14 @@ void saveFlowsheet()
     fresh();
 }
 
-// The data file selection with a data file chosen.
+// The data file selection with the run road's data file chosen.
 frmDataFile *dataFileChosen(std::int16_t mode)
 {
     Model().FileMode = mode;
     frmDataFile *w = form<frmDataFile>();
     w->showForm();
-    w->folderOpened(QStringLiteral("/home/user/Tarvento/Data Files"));
-    w->fileClicked(QStringLiteral("Solvent recovery.tvd"));
+    w->folderOpened(DataFolder);
+    w->fileClicked(runTitle + QStringLiteral(".tvd"));
     noMessages("data file selection");
     return w;
 }
@@ -655,15 +721,16 @@ void saveResults(const QString &flowsheet, const QString &output, const QString 
     fresh();
 }
 
-// View > "Flow Characteristics" with a results file chosen.
+// View > "Flow Characteristics" with the run's results file chosen.
 frmResultsFile *resultsFileChosen()
 {
     MainFrame->mnuViewFlow->trigger();
     frmResultsFile *w = existingForm<frmResultsFile>();
     if (!w)
         fail(QStringLiteral("no results file selection"));
-    w->folderOpened(QStringLiteral("/home/user/Tarvento/Results Files"));
-    w->fileClicked(QStringLiteral("Pressure set and divider.tvr"));
+    layFolders(true);
+    w->folderOpened(ResultsFolder);
+    w->fileClicked(runTitle + QStringLiteral(".tvr"));
     noMessages("results file selection");
     return w;
 }
@@ -820,7 +887,11 @@ const std::vector<PictureRow> &rows()
              return framedForm(existingForm<frmResults>());
          }},
         {"frmHelp06d", 0, "", "the desktop panel, the pointer on the engine's icon", panelStrip},
-        {"frmHelp06d", 1, "", "the engine's window while it calculates", engineWindow},
+        {"frmHelp06d", 1, "", "the engine's window while it calculates",
+         [](QSize size) {
+             engineRun();
+             return engineWindow(size, Model());
+         }},
         {"frmHelp06e", 0, "frmProgRun", "as it opens",
          [](QSize) {
              engineRun();
@@ -835,8 +906,8 @@ const std::vector<PictureRow> &rows()
              auto *w = existingForm<frmResultsFileCr>();
              if (!w)
                  fail(QStringLiteral("no results file creation window"));
-             w->folderOpened(QStringLiteral("/home/user/Tarvento/Results Files"));
-             w->TxtFileName->setText(QStringLiteral("Pressure set and divider"));
+             w->folderOpened(ResultsFolder);
+             newNameTyped(w, runTitle, QStringLiteral(".tvr"));
              return framedForm(w);
          }},
         {"frmHelp07a", 0, "frmMain", "View open, \"Flow Characteristics\" active",
@@ -864,7 +935,7 @@ const std::vector<PictureRow> &rows()
              return framedForm(p);
          }},
         {"frmHelp08c", 0, "frmAgri", "viewing mode", [](QSize) { return bankWindow<frmAgri>(PropertyViewing); }},
-        {"frmHelp08d", 0, "frmChem", "viewing mode", [](QSize) { return bankWindow<frmChem>(PropertyViewing); }},
+        {"frmHelp08d", 0, "frmChem", "viewing mode, a compound's data shown", compoundViewed},
         {"frmHelp09a", 0, "frmMain", "Edit open, \"Flowsheeting Data\" active",
          [](QSize) { return menuPicture(MainFrame->mnuEdit, MainFrame->mnuModFlowSheet); }},
         {"frmHelp09b", 0, "frmResultsFile", "a results file in its list",
@@ -875,6 +946,18 @@ const std::vector<PictureRow> &rows()
          [](QSize) {
              frmUnits *ed = editorForModification();
              PressButton(ed->CmdModData);
+             // The feeds come first: given again as stored, they leave unit
+             // 1 the one to click.
+             for (int k = 1; k <= Model().FeedCount; ++k) {
+                 emit ed->Frame1->ImgFeed->clicked();
+                 frmFeed *f = existingForm<frmFeed>();
+                 if (!f)
+                     fail(QStringLiteral("no feed window during \"Modify Units Data\""));
+                 PressButton(f->cmdOK);
+                 noMessages("a feed given again");
+             }
+             if (!ed->Frame1->Labels[1]->isEnabled())
+                 fail(QStringLiteral("unit 1 does not wait for its data"));
              return framedForm(ed);
          }},
         {"frmHelp09e", 0, "frmUnits", "during \"Modify Units Selections\"",
@@ -993,6 +1076,16 @@ void copyInputs(const QString &from, const QString &to)
     }
 }
 
+// The title of a scene's flowsheet data file.
+QString flowsheetTitle(const QString &path)
+{
+    auto scratch = std::make_unique<FlowsheetModel>();
+    QString why;
+    if (!ReadFlowsheetFile(path, *scratch, nullptr, &why))
+        fail(QStringLiteral("cannot read %1: %2").arg(path, why));
+    return scratch->FlowsheetTitle;
+}
+
 FixedFileSystem *neutralFileSystem()
 {
     auto *fs = new FixedFileSystem;
@@ -1001,12 +1094,6 @@ FixedFileSystem *neutralFileSystem()
     fs->addFolder(QStringLiteral("/home"));
     fs->addFolder(QStringLiteral("/home/user"));
     fs->addFolder(QStringLiteral("/home/user/Tarvento"));
-    fs->addFolder(QStringLiteral("/home/user/Tarvento/Data Files"),
-                  {QStringLiteral("Evaporator.tvd"), QStringLiteral("Juice plant.tvd"),
-                   QStringLiteral("Solvent recovery.tvd")});
-    fs->addFolder(QStringLiteral("/home/user/Tarvento/Results Files"),
-                  {QStringLiteral("Evaporator.tvr"), QStringLiteral("Juice plant.tvr"),
-                   QStringLiteral("Pressure set and divider.tvr")});
     fs->setCurrentFolder(QStringLiteral("/home/user/Tarvento"));
     return fs;
 }
@@ -1026,6 +1113,7 @@ int run(const QStringList &args)
     runEngineOutput = scenes.filePath(QStringLiteral("run-engine-output.tmp"));
     streamsFlowsheet = scenes.filePath(QStringLiteral("streams.tvd"));
     streamsEngineOutput = scenes.filePath(QStringLiteral("streams-engine-output.tmp"));
+    runTitle = flowsheetTitle(runFlowsheet);
     const QDir helpOut(args[3]);
     const QDir unitOut(args[4]);
     if (!QDir().mkpath(helpOut.path()) || !QDir().mkpath(unitOut.path()))
@@ -1044,6 +1132,8 @@ int run(const QStringList &args)
     SetMessageSink(&sink);
     std::unique_ptr<FixedFileSystem> fs(neutralFileSystem());
     SetFileSystem(fs.get());
+    files = fs.get();
+    layFolders(false);
 
     QApplication::setWindowIcon(ProgramIcon());
     RegisterUnitDataWindows();
@@ -1053,9 +1143,9 @@ int run(const QStringList &args)
     MainFrame->show();
     QApplication::processEvents();
 
-    savedFlowsheet = sandbox.filePath(QStringLiteral("Solvent recovery.tvd"));
+    savedFlowsheet = sandbox.filePath(PreparedTitle + QStringLiteral(".tvd"));
     saveFlowsheet();
-    savedResults = sandbox.filePath(QStringLiteral("Pressure set and divider.tvr"));
+    savedResults = sandbox.filePath(runTitle + QStringLiteral(".tvr"));
     saveResults(runFlowsheet, runEngineOutput, savedResults);
     streamsResults = sandbox.filePath(QStringLiteral("Grain drier and flue gas utilities.tvr"));
     saveResults(streamsFlowsheet, streamsEngineOutput, streamsResults);
@@ -1097,6 +1187,7 @@ int run(const QStringList &args)
     QApplication::processEvents();
     delete MainFrame;
     MainFrame = nullptr;
+    files = nullptr;
     SetFileSystem(nullptr);
     SetMessageSink(nullptr);
     return 0;

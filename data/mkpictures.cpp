@@ -16,6 +16,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace tv;
 
@@ -64,28 +65,45 @@ void arrow(QImage &img, int x0, int x1, int y, QRgb c, bool dashed)
     }
 }
 
-// A 3 x 5 pixel figure: digits and the variant letters.
+// Figures five pixels high: the digits three pixels wide, the variant
+// letters four, which a letter needs to stand apart from the digits ("B"
+// from "8", "D" from "0").
+struct Glyph {
+    char ch;
+    const char *rows[5];
+};
+
+const Glyph *glyphOf(QChar ch)
+{
+    static const Glyph font[] = {
+        {'0', {"111", "101", "101", "101", "111"}},      {'1', {"010", "110", "010", "010", "111"}},
+        {'2', {"111", "001", "111", "100", "111"}},      {'3', {"111", "001", "111", "001", "111"}},
+        {'4', {"101", "101", "111", "001", "001"}},      {'5', {"111", "100", "111", "001", "111"}},
+        {'6', {"111", "100", "111", "101", "111"}},      {'7', {"111", "001", "010", "010", "010"}},
+        {'8', {"111", "101", "111", "101", "111"}},      {'9', {"111", "101", "111", "001", "111"}},
+        {'A', {"0110", "1001", "1111", "1001", "1001"}}, {'B', {"1110", "1001", "1110", "1001", "1110"}},
+        {'C', {"0111", "1000", "1000", "1000", "0111"}}, {'D', {"1110", "1001", "1001", "1001", "1110"}},
+        {'E', {"1111", "1000", "1110", "1000", "1111"}},
+    };
+    for (const Glyph &g : font)
+        if (QLatin1Char(g.ch) == ch)
+            return &g;
+    return nullptr;
+}
+
+int glyphWidth(QChar ch)
+{
+    const Glyph *g = glyphOf(ch);
+    return g ? int(std::strlen(g->rows[0])) : 0;
+}
+
 void glyph(QImage &img, QChar ch, int left, int top, QRgb c)
 {
-    static const struct {
-        char ch;
-        const char *rows[5];
-    } font[] = {
-        {'0', {"111", "101", "101", "101", "111"}}, {'1', {"010", "110", "010", "010", "111"}},
-        {'2', {"111", "001", "111", "100", "111"}}, {'3', {"111", "001", "111", "001", "111"}},
-        {'4', {"101", "101", "111", "001", "001"}}, {'5', {"111", "100", "111", "001", "111"}},
-        {'6', {"111", "100", "111", "101", "111"}}, {'7', {"111", "001", "010", "010", "010"}},
-        {'8', {"111", "101", "111", "101", "111"}}, {'9', {"111", "101", "111", "001", "111"}},
-        {'A', {"010", "101", "111", "101", "101"}}, {'B', {"110", "101", "110", "101", "110"}},
-        {'C', {"011", "100", "100", "100", "011"}}, {'D', {"110", "101", "101", "101", "110"}},
-        {'E', {"111", "100", "110", "100", "111"}},
-    };
-    for (const auto &g : font)
-        if (QLatin1Char(g.ch) == ch)
-            for (int y = 0; y < 5; ++y)
-                for (int x = 0; x < 3; ++x)
-                    if (g.rows[y][x] == '1')
-                        dot(img, left + x, top + y, c);
+    if (const Glyph *g = glyphOf(ch))
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; g->rows[y][x]; ++x)
+                if (g->rows[y][x] == '1')
+                    dot(img, left + x, top + y, c);
 }
 
 QImage unitPicture(const UnitVariant &v)
@@ -112,11 +130,13 @@ QImage unitPicture(const UnitVariant &v)
     // diagram's number badge leaves them in view.
     const QString label = QStringLiteral("%1").arg(v.type, 2, 10, QLatin1Char('0')) +
                           (v.letter ? QString(QLatin1Char(v.letter)) : QString());
-    const int width = 4 * label.size() - 1;
+    int width = -1;   // one pixel between figures
+    for (QChar ch : label)
+        width += glyphWidth(ch) + 1;
     int x = (UnitBlockLeft + UnitBlockRight + 1 - width) / 2;
     for (QChar ch : label) {
         glyph(img, ch, x, UnitDrawingHeight - 11, Digits);
-        x += 4;
+        x += glyphWidth(ch) + 1;
     }
     return img;
 }

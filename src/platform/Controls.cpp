@@ -59,31 +59,15 @@ QVector<QPalette::ColorRole> inkRoles(const QWidget *w)
     return {QPalette::WindowText};
 }
 
-// A disabled button draws its text greyed whatever its colour, so that the
-// user sees which commands may be used; other controls keep their colour.
-bool greysWhenDisabled(const QWidget *w)
-{
-    return qobject_cast<const QAbstractButton *>(w) != nullptr;
-}
-
-void setInkRole(QPalette &p, QPalette::ColorRole role, const QColor &c, bool greyed)
-{
-    if (!greyed) {
-        p.setColor(role, c);
-        return;
-    }
-    // The disabled group keeps the default palette's greyed text.
-    p.setColor(QPalette::Active, role, c);
-    p.setColor(QPalette::Inactive, role, c);
-    p.setColor(QPalette::Disabled, role, QPalette().color(QPalette::Disabled, role));
-}
-
 // Palettes with only the roles a colour sets; the rest comes from the parent.
-// Shared by every control of that colour and kind.
-const QPalette &inkPalette(QRgb colour, const QVector<QPalette::ColorRole> &roles, bool greyed)
+// Shared by every control of that colour and kind. The colour is the text's
+// while the control is enabled; disabled, it draws its text in the window's
+// greyed colour (ProgramPalette), so that the user sees what may be used,
+// whatever the control's colour.
+const QPalette &inkPalette(QRgb colour, const QVector<QPalette::ColorRole> &roles)
 {
     static QHash<QPair<QRgb, int>, QPalette> cache;
-    int mask = greyed ? 1 << QPalette::NColorRoles : 0;
+    int mask = 0;
     for (QPalette::ColorRole role : roles)
         mask |= 1 << role;
     const QPair<QRgb, int> key(colour, mask);
@@ -92,8 +76,10 @@ const QPalette &inkPalette(QRgb colour, const QVector<QPalette::ColorRole> &role
         QPalette p;
         p.setResolveMask(0);
         const QColor c(colour);
-        for (QPalette::ColorRole role : roles)
-            setInkRole(p, role, c, greyed);
+        for (QPalette::ColorRole role : roles) {
+            p.setColor(QPalette::Active, role, c);
+            p.setColor(QPalette::Inactive, role, c);
+        }
         it = cache.insert(key, p);
     }
     return *it;
@@ -215,21 +201,31 @@ QFont WindowFont()
     return ProgramFont("MS Sans Serif", 8.25);
 }
 
+QPalette ProgramPalette()
+{
+    static const QPalette palette = [] {
+        QPalette p;   // the platform's
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(QPalette::Disabled, role, QColor(GreyedText));
+        p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
+        return p;
+    }();
+    return palette;
+}
+
 namespace {
 
 // A control without colours of its own takes the shared palette; one that has
-// some keeps them and gets the new roles on top.
-void applyColours(QWidget *w, const QPalette &shared, QRgb colour, const QVector<QPalette::ColorRole> &roles,
-                  bool greyed = false)
+// some keeps them and gets the shared palette's roles on top.
+void applyColours(QWidget *w, const QPalette &shared)
 {
     if (!w->testAttribute(Qt::WA_SetPalette)) {
         w->setPalette(shared);
         return;
     }
-    QPalette p = w->palette();
-    const QColor c(colour);
-    for (QPalette::ColorRole role : roles)
-        setInkRole(p, role, c, greyed);
+    const QPalette own = w->palette();
+    QPalette p = shared.resolve(own);
+    p.setResolveMask(shared.resolveMask() | own.resolveMask());
     w->setPalette(p);
 }
 
@@ -237,20 +233,16 @@ void applyColours(QWidget *w, const QPalette &shared, QRgb colour, const QVector
 
 void SetInk(QWidget *w, QRgb colour)
 {
-    const QVector<QPalette::ColorRole> roles = inkRoles(w);
-    const bool greyed = greysWhenDisabled(w);
-    applyColours(w, inkPalette(colour, roles, greyed), colour, roles, greyed);
+    applyColours(w, inkPalette(colour, inkRoles(w)));
     // An editable combo box draws its text in its line edit.
     if (auto *c = qobject_cast<QComboBox *>(w))
-        if (QLineEdit *e = c->lineEdit()) {
-            const QVector<QPalette::ColorRole> editRoles = inkRoles(e);
-            applyColours(e, inkPalette(colour, editRoles, false), colour, editRoles);
-        }
+        if (QLineEdit *e = c->lineEdit())
+            applyColours(e, inkPalette(colour, inkRoles(e)));
 }
 
 void SetPaper(QWidget *w, QRgb colour)
 {
-    applyColours(w, paperPalette(colour), colour, {QPalette::Window, QPalette::Base, QPalette::Button});
+    applyColours(w, paperPalette(colour));
     w->setAutoFillBackground(true);
 }
 

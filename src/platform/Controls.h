@@ -150,7 +150,16 @@ QFont ProgramFont(const char *family, double points, bool bold = false);
 // The window font of the program's windows, "MS Sans Serif" 8.25.
 QFont WindowFont();
 
-// Sets a text colour, or a background colour, of one control.
+// The colours every window draws with (tv::Form sets them): the platform's,
+// except that a disabled control keeps its paper, so a disabled box stays a
+// white box, and draws its text greyed, in GreyedText, which reads at least
+// 4.5:1 against white paper and against the window's face.
+constexpr QRgb GreyedText = qRgb(105, 105, 105);
+QPalette ProgramPalette();
+
+// Sets a text colour, or a background colour, of one control. The text
+// colour is the control's while it is enabled; disabled, every control draws
+// its text greyed, whatever its colour.
 void SetInk(QWidget *w, QRgb colour);
 void SetPaper(QWidget *w, QRgb colour);
 

@@ -1,5 +1,6 @@
 #include "platform/Forms.h"
 
+#include "platform/Controls.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -44,6 +45,7 @@ QMdiArea *FormArea()
 Form::Form(const QString &name, int clientWidthTwips, int clientHeightTwips)
 {
     setObjectName(name);
+    setPalette(ProgramPalette());
     clientTwips_ = QSize(clientWidthTwips, clientHeightTwips);
     applyFrameSize();
 }

@@ -9,6 +9,8 @@
 //   close handling once and destroys it, so the next touch starts fresh;
 // - PressButton runs a button's handler at once, also when the button is
 //   hidden or disabled;
+// - it draws with the program's colours (tv::ProgramPalette), which its
+//   controls inherit;
 // - design sizes are client areas in twips; a height that a handler sets is
 //   the whole window's, of which caption and borders take 480 twips.
 

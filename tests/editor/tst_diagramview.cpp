@@ -37,11 +37,11 @@ public:
 
 QRgb inkOf(QWidget *w)
 {
-    return w->palette().color(QPalette::WindowText).rgb();
+    return w->palette().color(QPalette::Active, QPalette::WindowText).rgb();
 }
 QRgb paperOf(QWidget *w)
 {
-    return w->palette().color(QPalette::Window).rgb();
+    return w->palette().color(QPalette::Active, QPalette::Window).rgb();
 }
 
 // The worked example: one feed into unit 1, units of types 4, 2, 2.
@@ -68,6 +68,7 @@ private slots:
     void init()
     {
         host = std::make_unique<QWidget>();
+        host->setPalette(ProgramPalette());   // as its window gives it
         host->resize(TwipsToPx(10800), TwipsToPx(3000));
         view = new DiagramView(host.get());
         host->show();
@@ -206,8 +207,10 @@ private slots:
         QVERIFY(l->autoFillBackground());
         QCOMPARE(l->font(), ProgramFont(terminal ? "Terminal" : "MS Sans Serif", terminal ? 6 : 8.25, terminal));
         QCOMPARE(int(l->alignment() & Qt::AlignHorizontal_Mask), alignment);
-        // Disabled labels keep their colours, so their captions stay readable.
-        QCOMPARE(l->palette().color(QPalette::Disabled, QPalette::WindowText).rgb(), QRgb(ink));
+        // Disabled, a label keeps its paper and greys its caption, so the
+        // clickable ones stand out.
+        QCOMPARE(l->palette().color(QPalette::Disabled, QPalette::Window).rgb(), QRgb(paper));
+        QCOMPARE(l->palette().color(QPalette::Disabled, QPalette::WindowText).rgb(), GreyedText);
     }
 
     void accessibleNamesAtDesign()

@@ -9,6 +9,7 @@
 
 #include "editor/EditorRules.h"
 #include "editor/UnitCatalogue.h"
+#include "platform/Controls.h"
 #include "propbank/frmProp.h"
 #include "shell/frmMain.h"
 
@@ -22,6 +23,25 @@ using namespace tveditor;
 namespace {
 
 bool shown(const QWidget *w) { return !w->isHidden(); }
+
+// The colour a label draws its text with in its present state.
+QColor drawnText(const QWidget *w)
+{
+    return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+}
+
+// The pixels of a control, as drawn, in the diagram's orange.
+int orangePixels(QWidget *w)
+{
+    const QImage img = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            n += qRed(c) > 215 && qAbs(qGreen(c) - 128) < 40 && qBlue(c) < 50;
+        }
+    return n;
+}
 
 // A dependant whose close presses the editor's "Cancel", as the data file
 // creation window does.
@@ -396,6 +416,43 @@ private slots:
             QCOMPARE(d.Labels(u).caption, built.Labels(u).caption);
         }
         QCOMPARE(m.FlowsheetTitle, QStringLiteral("Sugar plant"));
+        QVERIFY(messages.events.isEmpty());
+    }
+
+    // What the walk enables stands out on screen: the feed block's "F" and
+    // each unit's badge turn orange when they may be clicked, and are greyed
+    // before and after; the title row greys once confirmed.
+    void theNextBlockToClickIsOrangeOnScreen()
+    {
+        tvtest::MessageRecorder messages;
+        frmUnits *ed = OpenEditor();
+        DiagramView *d = ed->Frame1;
+        QVERIFY(orangePixels(ed->Label1) == 0 && drawnText(ed->Label1) != QColor(GreyedText));
+        TitleAndFeeds(ed, 1);
+        QCOMPARE(drawnText(ed->Label1), QColor(GreyedText));
+        PickUnit(ed, 2);
+        PickUnit(ed, 2);
+        QCOMPARE(orangePixels(d->LblFeed), 0);
+        PressButton(ed->CmdUnitsOK);
+        QVERIFY(orangePixels(d->LblFeed) > 0);
+        QCOMPARE(orangePixels(d->Labels[1]), 0);
+
+        Click(d->ImgFeed);
+        frmFeed *f = existingForm<frmFeed>();
+        QVERIFY(f);
+        QCOMPARE(orangePixels(d->LblFeed), 0);
+        EnterFeed(f, 1);
+        PressButton(f->cmdOK);
+        QCOMPARE(orangePixels(d->LblFeed), 0);
+        QVERIFY(orangePixels(d->Labels[1]) > 0);
+        QCOMPARE(orangePixels(d->Labels[2]), 0);
+        QCOMPARE(drawnText(d->Labels[2]), QColor(GreyedText));
+
+        Click(d->Images[1]);
+        QVERIFY(existingForm<frmTestData>());
+        existingForm<frmTestData>()->ok();
+        QCOMPARE(orangePixels(d->Labels[1]), 0);
+        QVERIFY(orangePixels(d->Labels[2]) > 0);
         QVERIFY(messages.events.isEmpty());
     }
 

@@ -2,9 +2,11 @@
 // picture is compiled in, a 24-bit bitmap at the size of its place, and the
 // page shows it there; the unit type pictures lie beside the banks, each
 // fitting beside the list of its entry's window. Their pixels are not
-// compared: fonts render differently from machine to machine.
+// compared: fonts render differently from machine to machine; only where a
+// picture must show data is it asked whether its boxes hold text at all.
 
 #include "GuiTestSupport.h"
+#include "HelpPictureFrame.h"
 #include "TestMain.h"
 
 #include "help/HelpContent.h"
@@ -14,9 +16,12 @@
 #include "results/ResultsFile.h"
 #include "platform/Forms.h"
 #include "platform/Twips.h"
+#include "propbank/frmChem.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QSet>
@@ -63,6 +68,7 @@ private slots:
     void pagePictures_data();
     void pagePictures();
     void onePictureSharedByTwoPlaces();
+    void viewedCompoundShowsItsData();
     void unitTypePictures_data();
     void unitTypePictures();
     void unitTypePictureShownWhole();
@@ -117,6 +123,32 @@ void TestHelpPictures::onePictureSharedByTwoPlaces()
     const HelpPageRow &b10 = HelpPages()[HelpPageIndex("frmHelp10b")];
     QCOMPARE(HelpPictureFile(b10, 0), HelpPictureFile(b8, 0));
     QCOMPARE(HelpPictureFile(HelpPages()[HelpPageIndex("frmHelp06d")], 1), QStringLiteral("frmHelp06d-2.bmp"));
+}
+
+// "... the data will appear": the chemical compounds window in viewing mode
+// shows a compound's data, so most of its boxes hold text, which an empty
+// box (white inside its frame) does not.
+void TestHelpPictures::viewedCompoundShowsItsData()
+{
+    const HelpPageRow &page = HelpPages()[HelpPageIndex("frmHelp08d")];
+    const QImage picture(HelpPictureResource(page, 0));
+    QVERIFY(!picture.isNull());
+    const frmChem window;
+    int boxes = 0, withText = 0;
+    for (const QLineEdit *box : window.txtFields) {
+        if (!box)
+            continue;
+        ++boxes;
+        const QRect inside = box->geometry().translated(HelpFrameSide, HelpFrameTop).adjusted(3, 3, -3, -3);
+        QVERIFY(picture.rect().contains(inside));
+        int ink = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ink += qGray(picture.pixel(x, y)) < 160;
+        withText += ink > 3;
+    }
+    QCOMPARE(boxes, 20);
+    QVERIFY2(withText * 4 >= boxes * 3, qPrintable(QStringLiteral("%1 of %2").arg(withText).arg(boxes)));
 }
 
 void TestHelpPictures::unitTypePictures_data()

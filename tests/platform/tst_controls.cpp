@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 using namespace tv;
@@ -63,6 +64,36 @@ public:
     QFrame *Line1;
     QPushButton *CmdOK, *CmdCancel, *CmdInked;
 };
+
+// The colour a control draws `role` with in its present state.
+QColor drawn(const QWidget *w, QPalette::ColorRole role)
+{
+    return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+}
+
+// The pixels of a control, as drawn, that are near `colour`.
+int inkPixels(QWidget *w, QRgb colour)
+{
+    const QImage img = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            n += qAbs(qRed(c) - qRed(colour)) + qAbs(qGreen(c) - qGreen(colour)) + qAbs(qBlue(c) - qBlue(colour)) < 40;
+        }
+    return n;
+}
+
+// The contrast ratio of two colours by their relative luminance (WCAG 2).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -214,28 +245,110 @@ private slots:
         QCOMPARE(NearestFamily(QStringLiteral("Courier New")), QStringLiteral("Courier New"));
     }
 
-    void aDisabledButtonLooksDisabledWhateverItsInk()
+    // Enabled, a control draws its text in its colour (its window's when it
+    // has none); disabled, greyed, whatever its colour, on the same paper.
+    void aDisabledControlDrawsItsTextGreyed_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("textRole");
+        QTest::addColumn<int>("paperRole");
+        QTest::addColumn<uint>("ink");   // 0: the window's text colour
+        const int windowText = QPalette::WindowText, buttonText = QPalette::ButtonText, text = QPalette::Text;
+        const int window = QPalette::Window, button = QPalette::Button, base = QPalette::Base;
+        QTest::newRow("inked label") << "Label1" << windowText << window << uint(Green);
+        QTest::newRow("inked label on its own paper") << "LblBoth" << windowText << window << uint(Purple);
+        QTest::newRow("plain label") << "LblUnit" << windowText << window << 0u;
+        QTest::newRow("clickable label") << "LblDest(2)" << windowText << window << uint(Green);
+        QTest::newRow("plain button") << "CmdOK" << buttonText << button << 0u;
+        QTest::newRow("inked button") << "CmdInked" << buttonText << button << uint(Purple);
+        QTest::newRow("inked option") << "Option1(0)" << windowText << window << uint(Purple);
+        QTest::newRow("plain option") << "Option1(1)" << windowText << window << 0u;
+        QTest::newRow("inked combo box") << "Combo1" << text << base << uint(Green);
+        QTest::newRow("box") << "TxtFields(1)" << text << base << 0u;
+        QTest::newRow("list") << "List1" << text << base << 0u;
+    }
+    void aDisabledControlDrawsItsTextGreyed()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, textRole);
+        QFETCH(int, paperRole);
+        QFETCH(uint, ink);
+        frmKinds *w = form<frmKinds>();
+        QWidget *c = w->findChild<QWidget *>(control);
+        QVERIFY(c);
+        // Its typed text, for a combo box.
+        QWidget *t = c;
+        if (auto *combo = qobject_cast<QComboBox *>(c))
+            t = combo->lineEdit();
+        const auto role = QPalette::ColorRole(textRole);
+        const auto paperOf = [&] { return drawn(c, QPalette::ColorRole(paperRole)); };
+
+        c->setEnabled(true);
+        const QColor own = ink ? QColor(QRgb(ink)) : w->palette().color(QPalette::Active, role);
+        QCOMPARE(drawn(c, role), own);
+        QCOMPARE(drawn(t, role), own);
+        QVERIFY(own != QColor(GreyedText));
+        const QColor paper = paperOf();
+
+        c->setEnabled(false);
+        QCOMPARE(drawn(c, role), QColor(GreyedText));
+        QCOMPARE(drawn(t, role), QColor(GreyedText));
+        QCOMPARE(paperOf(), paper);
+
+        // Inked again while disabled, it stays greyed until enabled.
+        if (ink) {
+            SetInk(c, Green);
+            QCOMPARE(drawn(t, role), QColor(GreyedText));
+            c->setEnabled(true);
+            QCOMPARE(drawn(t, role), QColor(Green));
+        }
+    }
+
+    // On screen: an inked label shows its colour only while enabled.
+    void aDisabledLabelIsGreyedOnScreen()
     {
         frmKinds *w = form<frmKinds>();
-        w->Option1->setEnabled(false);
-        const QColor greyed = w->CmdOK->palette().color(QPalette::Disabled, QPalette::ButtonText);
-        QVERIFY(greyed != QColor(Purple));
-        QCOMPARE(w->CmdInked->palette().color(QPalette::Disabled, QPalette::ButtonText), greyed);
-        QCOMPARE(w->Option1->palette().color(QPalette::Disabled, QPalette::ButtonText), greyed);
-        QCOMPARE(w->Option1->palette().color(QPalette::Disabled, QPalette::WindowText),
-                 w->Option2->palette().color(QPalette::Disabled, QPalette::WindowText));
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-            QCOMPARE(w->CmdInked->palette().color(g, QPalette::ButtonText), QColor(Purple));
-            QCOMPARE(w->Option1->palette().color(g, QPalette::WindowText), QColor(Purple));
-        }
-        // Inked again in code, it keeps the rule.
-        w->CmdInked->setEnabled(true);
-        SetInk(w->CmdInked, Green);
-        QCOMPARE(w->CmdInked->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Green));
-        QCOMPARE(w->CmdInked->palette().color(QPalette::Disabled, QPalette::ButtonText), greyed);
-        // Labels keep their ink when disabled: the diagram's stream labels are.
+        w->showForm();
+        QVERIFY(inkPixels(w->Label1, Green) > 0);
+        QCOMPARE(inkPixels(w->Label1, GreyedText), 0);
         w->Label1->setEnabled(false);
-        QCOMPARE(w->Label1->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Green));
+        QCOMPARE(inkPixels(w->Label1, Green), 0);
+        QVERIFY(inkPixels(w->Label1, GreyedText) > 0);
+        // On paper of its own the paper stays.
+        w->LblBoth->setEnabled(false);
+        const QImage both = w->LblBoth->grab().toImage();
+        QCOMPARE(both.pixelColor(1, 1), QColor(Green));
+        QCOMPARE(inkPixels(w->LblBoth, Purple), 0);
+    }
+
+    // A disabled box stays a white box, its text greyed and readable on it
+    // (at least 4.5:1), as is a disabled label's on the window's face.
+    void aDisabledBoxKeepsItsPaperAndReadableText()
+    {
+        frmKinds *w = form<frmKinds>();
+        w->showForm();
+        QLineEdit *box = w->TxtFields[1];
+        QVERIFY(!box->isEnabled());
+        const QPalette &p = box->palette();
+        QCOMPARE(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Active, QPalette::Base));
+        QCOMPARE(p.color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+        QVERIFY(contrast(p.color(QPalette::Disabled, QPalette::Text), QColor(Qt::white)) >= 4.5);
+        QVERIFY(contrast(w->palette().color(QPalette::Disabled, QPalette::WindowText),
+                         w->palette().color(QPalette::Disabled, QPalette::Window)) >= 4.5);
+
+        // Drawn: white inside its frame, the text's darkest pixels greyed,
+        // not black, and readable.
+        box->setText(QStringLiteral("273.15"));
+        const QImage img = box->grab().toImage();
+        const QRect inside = img.rect().adjusted(4, 4, -4, -4);
+        QCOMPARE(img.pixelColor(inside.topLeft()), QColor(Qt::white));
+        QColor darkest(Qt::white);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qGray(img.pixel(x, y)) < qGray(darkest.rgb()))
+                    darkest = img.pixelColor(x, y);
+        QVERIFY2(contrast(darkest, QColor(Qt::white)) >= 4.5, qPrintable(darkest.name()));
+        QVERIFY2(qGray(darkest.rgb()) >= qGray(GreyedText) - 8, qPrintable(darkest.name()));
     }
 
     void aLineRunsAlongItsTwips()
