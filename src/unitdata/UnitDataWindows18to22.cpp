@@ -29,9 +29,9 @@ void ValueGrid(UnitDataForm *f, int top)
     });
 }
 
-void ThermalOptions(UnitDataForm *f, int top)
+void ThermalOptions(UnitDataForm *f, int top, int adiabaticWidth)
 {
-    Build(f, {&f->Option[1], "Option1", "Adiabatic", {1560, top, 1095, 255}, PlainCaption});
+    Build(f, {&f->Option[1], "Option1", "Adiabatic", {1560, top, adiabaticWidth, 255}, PlainCaption});
     Build(f, {&f->Option[2], "Option2", "Isothermal", {2640, top, 1095, 255}, PlainCaption});
     Build(f, {&f->Option[3], "Option3", "Specified temperature", {3720, top, 1935, 255}, PlainCaption});
 }
@@ -83,7 +83,7 @@ void Layout21(UnitDataForm *f)
     DestinationRows(f, 2, {"Destination Unit Number of gas output stream", "Destination Unit Number of liq output stream"},
                     {840, 1200});
     Build(f, {&f->Lbl[10], "Lbl10", "Type of process", {120, 1560, 1455, 255}, Caption});
-    ThermalOptions(f, 1560);
+    ThermalOptions(f, 1560, 1095);
     // The separation temperature opens only with a specified temperature.
     ValueRow(f, 11, "Separation temperature", 1920, PickCaption | Disabled, Look(Hidden));
     Build(f, {&f->LblTemp, "LblTemp", Degrees, {5040, 1920, 255, 255}, UnitLook | Hidden});
@@ -105,7 +105,7 @@ void Layout22(UnitDataForm *f)
     f->TxtFields[14]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     NumberRow(f, 13, "Transformation fraction of key component", 1920, 3975, PickCaption);
     Build(f, {&f->Lbl[11], "Lbl11", "Type of process", {120, 2280, 2535, 255}, Caption});
-    ThermalOptions(f, 2280);
+    ThermalOptions(f, 2280, 975);
     // Its list shows from the start; the caption answers only with a specified temperature.
     ValueRow(f, 12, "Specified temperature of output stream ", 2640, PickCaption | Disabled, {});
     Build(f, {&f->LblTemp, "LblTemp", Degrees, {5060, 2640, 255, 255}, UnitLook | Hidden});

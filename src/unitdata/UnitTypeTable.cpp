@@ -329,6 +329,7 @@ std::array<UnitTypeRow, UnitTypeCount + 1> BuildTable()
     // component is optional.
     t[14] = MultiOutlet(14, 2, 3);
     t[14].hasWindow = true;
+    t[14].nonProcessOutletAsInlet = true;
     t[14].keptPresetColumn = 6;
     t[14].designClientHeight = 3000;
     t[14].checks = {
@@ -365,6 +366,7 @@ std::array<UnitTypeRow, UnitTypeCount + 1> BuildTable()
     // came (column 14 below column 13).
     t[16] = OneOutlet(16, 2, 4);
     t[16].hasWindow = true;
+    t[16].nonProcessOutletAsInlet = true;
     t[16].keptPresetColumn = 5;
     t[16].designClientHeight = 3000;
     t[16].checks = {
@@ -410,6 +412,7 @@ std::array<UnitTypeRow, UnitTypeCount + 1> BuildTable()
     // Cooling tower: the cold water, and the air as a non-process stream.
     t[18] = OneOutlet(18, 2, 4);
     t[18].hasWindow = true;
+    t[18].nonProcessOutletAsInlet = true;
     t[18].keptPresetColumn = 5;
     t[18].designClientHeight = 3000;
     {

@@ -145,6 +145,9 @@ struct UnitTypeRow {
     int optionReask = 0;      // the pick field an option's click asks again, 0 none
     // A thermal mode's options: 1 and 2 close this temperature field, 3 opens it.
     int thermalBox = 0;
+    // The OK labels the non-process outlet with the unit's own non-process
+    // inlet text, whatever code the outlet holds.
+    bool nonProcessOutletAsInlet = false;
     std::vector<CheckRow> checks;
     std::vector<FieldRow> fields;
 };
