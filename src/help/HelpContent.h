@@ -3,6 +3,8 @@
 // sizes and picture places, and the unit type entries of the unit type help.
 // All of it is fixed and compiled in; nothing here needs a window.
 
+#include "unittypes/UnitTypeRecord.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -85,11 +87,8 @@ QString HelpPictureResource(const HelpPageRow &page, int picture);
 // Every distinct picture file, in page order.
 QStringList HelpPictureFiles();
 
-// The unit type help's list: entry n (1 to 22) at index n - 1.
-struct UnitTypeHelpEntry {
-    const char *text;
-    int windowHeight;   // outer, twips
-};
+// The unit type help's list: entry n (1 to 22) is unit type n's, from its
+// record (unittypes/UnitTypeRecord.h).
 constexpr int UnitTypeHelpEntryCount = 22;
 constexpr int UnitTypeHelpWindowWidth = 11115;   // outer, twips
 const UnitTypeHelpEntry &UnitTypeHelpEntryAt(int entry);
