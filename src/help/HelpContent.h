@@ -3,6 +3,7 @@
 // sizes and picture places, and the unit type entries of the unit type help.
 // All of it is fixed and compiled in; nothing here needs a window.
 
+#include "model/Codes.h"
 #include "unittypes/UnitTypeRecord.h"
 
 #include <QString>
@@ -89,7 +90,7 @@ QStringList HelpPictureFiles();
 
 // The unit type help's list: entry n (1 to 22) is unit type n's, from its
 // record (unittypes/UnitTypeRecord.h).
-constexpr int UnitTypeHelpEntryCount = 22;
+constexpr int UnitTypeHelpEntryCount = UnitTypeCount;
 constexpr int UnitTypeHelpWindowWidth = 11115;   // outer, twips
 const UnitTypeHelpEntry &UnitTypeHelpEntryAt(int entry);
 // The entry whose list text is exactly `text`, or 0.
