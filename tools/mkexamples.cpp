@@ -100,7 +100,7 @@ public:
         const int type = static_cast<int>(m.UnitTable(u, ColUnitType));
         m.OutletCount = static_cast<std::int16_t>(type == 3 || type == 4 ? UnitOutletCount(m, u) : outlets_[u]);
         const UnitTypeRow &row = UnitTypeRowOf(type);
-        const QString failure = row.hasWindow ? UnitDataOk(row, e, m, d) : QStringLiteral("no data window");
+        const QString failure = UnitDataOk(row, e, m, d);
         if (!failure.isEmpty())
             Refuse(QStringLiteral("unit %1: %2").arg(u).arg(failure));
     }

@@ -3,6 +3,7 @@
 #include "editor/UnitVariants.h"
 #include "model/Codes.h"
 #include "platform/InstallFolder.h"
+#include "unittypes/UnitTypeRecord.h"
 
 #include <QFile>
 #include <algorithm>
@@ -103,28 +104,7 @@ bool IsProductCode(float code)
 
 int UnitOutletCount(int type, float lastColumn, int componentCount)
 {
-    auto whole = [](double x) {
-        if (!(std::fabs(x) < 1000.0))
-            return -1;   // no count a diagram could hold
-        return static_cast<int>(std::nearbyint(x));
-    };
-    switch (type) {
-    case 1: case 2: case 22:
-        return 1;
-    case 3:
-        return whole(static_cast<double>(lastColumn) - 9.0);
-    case 4:
-        if (componentCount + 1 == 0)
-            return -1;
-        return whole((static_cast<double>(lastColumn) - 9.0) / (componentCount + 1));
-    case 5: case 6: case 7: case 8: case 10:
-    case 15: case 16: case 17: case 18: case 19: case 20: case 21:
-        return 2;
-    case 9: case 11: case 12: case 13: case 14:
-        return 3;
-    default:
-        return 0;
-    }
+    return OutletCountOfRecord(UnitTypeRecordOf(type), lastColumn, componentCount);
 }
 
 int UnitOutletCount(const FlowsheetModel &m, int unit)
@@ -135,34 +115,29 @@ int UnitOutletCount(const FlowsheetModel &m, int unit)
 
 QString UnitPictureChoice(int type, float inletCount, float lastColumn, float outlet2Code, int componentCount)
 {
-    static const char letters[] = "ABCDE";
-    switch (type) {
-    case 1:
-        for (int k = 1; k <= 5; ++k)
-            if (inletCount == static_cast<float>(k))
-                return QStringLiteral("U01%1.bmp").arg(QLatin1Char(letters[k - 1]));
-        return QString();
-    case 3:
-        for (int k = 1; k <= 5; ++k)
-            if (lastColumn == static_cast<float>(9 + k))
-                return QStringLiteral("U03%1.bmp").arg(QLatin1Char(letters[k - 1]));
-        return QString();
-    case 4:
-        for (int k = 1; k <= 5; ++k)
-            if (lastColumn == static_cast<float>(k * (componentCount + 1) + 9))
-                return QStringLiteral("U04%1.bmp").arg(QLatin1Char(letters[k - 1]));
-        return QString();
-    case 10:
-        if (outlet2Code == NonProcessWaterSteam)
-            return QStringLiteral("U10A.bmp");
-        if (outlet2Code == NonProcessSatSteam)
-            return QStringLiteral("U10B.bmp");
-        return QString();
-    default:
-        if (type >= 1 && type <= UnitTypeCount)
-            return QStringLiteral("U%1.bmp").arg(type, 2, 10, QLatin1Char('0'));
-        return QString();
+    const UnitTypeRecord &r = UnitTypeRecordOf(type);
+    for (const UnitVariant &v : UnitVariants()) {
+        if (v.type != type)
+            continue;
+        bool chosen = false;
+        switch (r.picture) {
+        case PictureChoice::Single:
+            chosen = true;
+            break;
+        case PictureChoice::InletCount:
+            chosen = inletCount == static_cast<float>(v.inletCount);
+            break;
+        case PictureChoice::LastColumn:
+            chosen = lastColumn == static_cast<float>(v.lastColumnPerComponent * componentCount + v.lastColumnBase);
+            break;
+        case PictureChoice::Outlet2Code:
+            chosen = v.presetColumn == ColFirstOutlet + 1 && outlet2Code == v.presetCode;
+            break;
+        }
+        if (chosen)
+            return QString::fromLatin1(v.file);
     }
+    return QString();
 }
 
 QString UnitPictureChoice(const FlowsheetModel &m, int unit)
@@ -174,16 +149,8 @@ QString UnitPictureChoice(const FlowsheetModel &m, int unit)
 
 std::vector<int> InletSlotOrder(int type, float inletCount)
 {
-    if (inletCount == 1.0f) {
-        switch (type) {
-        case 8: case 10: case 11: case 12: case 14:
-            return {2};
-        case 16: case 18:
-            return {4};
-        default:
-            return {3};
-        }
-    }
+    if (inletCount == 1.0f)
+        return {UnitTypeRecordOf(type).loneInletSlot};
     if (inletCount == 2.0f)
         return {2, 4};
     if (inletCount == 3.0f)
@@ -219,53 +186,21 @@ bool MarkInlet(DiagramState &d, const FlowsheetModel &m, int unit, const QString
 
 std::vector<int> OutletSlotOrder(int type, int outletCount)
 {
-    switch (outletCount) {
-    case 1:
-        return {3};
-    case 2:
-        if (type == 16 || type == 18)
-            return {4, 2};
-        if (type == 6)
-            return {3, 1};
-        return {2, 4};
-    case 3:
-        if (type == 9 || type == 11 || type == 12)
-            return {1, 2, 4};
-        if (type == 13 || type == 14)
-            return {2, 1, 4};
-        return {2, 3, 4};
-    case 4:
-        return {1, 2, 4, 5};
-    case 5:
-        return {1, 2, 3, 4, 5};
-    default:
-        return {};
-    }
+    return OutletSlotsOfRecord(UnitTypeRecordOf(type), outletCount);
 }
 
 NonProcessInlet NonProcessInletLabel(int type, float outlet2Code)
 {
-    NonProcessInlet n;
-    switch (type) {
-    case 8: case 12:
-        n = {4, QStringLiteral("WW")};
-        break;
-    case 10:
-        if (outlet2Code == NonProcessWaterSteam)
-            n = {4, QStringLiteral("WS")};
-        else if (outlet2Code == NonProcessSatSteam)
-            n = {4, QStringLiteral("SW")};
-        break;
-    case 11: case 14:
-        n = {4, QStringLiteral("SW")};
-        break;
-    case 16: case 18:
-        n = {2, QStringLiteral("AA")};
-        break;
-    default:
-        break;
-    }
-    return n;
+    const UnitTypeRecord &r = UnitTypeRecordOf(type);
+    if (r.nonProcessSlot == 0)
+        return {};
+    if (!r.nonProcessByOutlet2)
+        return {r.nonProcessSlot, QString::fromLatin1(r.nonProcessText)};
+    // Only a variant's own code names the stream.
+    for (const VariantRecord &v : r.variants)
+        if (v.presetColumn == ColFirstOutlet + 1 && outlet2Code == v.presetCode)
+            return {r.nonProcessSlot, NonProcessLabel(outlet2Code)};
+    return {};
 }
 
 NonProcessInlet NonProcessInletLabel(const FlowsheetModel &m, int unit)

@@ -1,27 +1,16 @@
 #pragma once
-// The unit type catalogue: what each of the 22 unit type windows shows, and
-// the presets a variant pick writes into the new unit's row (the variants
-// themselves are the diagram's table). Plain data; the windows only show it.
+// The unit type catalogue: what each unit type window shows, read from the
+// type's record, and the presets a variant pick writes into the new unit's
+// row. Plain data; the windows only show it.
 
 #include "editor/Diagram.h"
 #include "editor/UnitVariants.h"
 #include "model/FlowsheetModel.h"
+#include "unittypes/UnitTypeRecord.h"
 
 #include <QString>
 
 namespace tv {
-
-struct UnitTypeInfo {
-    int type;
-    int insideHeight;      // H, the design inside height
-    int descriptionHeight; // h2
-    int quitWidth;
-    const char *heading;
-    const char *description;
-    const char *prompt;
-    int promptLeft;
-    int promptWidth;
-};
 
 // The window data of unit type t (1 to 22); throws ModelIndexError outside.
 const UnitTypeInfo &UnitTypeWindowInfo(int type);

@@ -1,30 +1,48 @@
 #include "editor/UnitDataRegistry.h"
 
 #include "model/Codes.h"
+#include "unitdata/UnitDataForm.h"
 
 #include <array>
+#include <optional>
 
 namespace tv {
 
 namespace {
-std::array<UnitDataHandOver, UnitTypeCount + 1> &table()
+
+std::array<std::optional<UnitDataHandOver>, UnitTypeCount + 1> &standIns()
 {
-    static std::array<UnitDataHandOver, UnitTypeCount + 1> t;
+    static std::array<std::optional<UnitDataHandOver>, UnitTypeCount + 1> t;
     return t;
 }
-} // namespace
 
-void RegisterUnitDataWindow(int type, UnitDataHandOver handOver)
-{
-    if (type >= 1 && type <= UnitTypeCount)
-        table()[type] = std::move(handOver);
-}
+} // namespace
 
 UnitDataHandOver UnitDataWindowFor(int type)
 {
     if (type < 1 || type > UnitTypeCount)
         return {};
-    return table()[type];
+    if (const std::optional<UnitDataHandOver> &standIn = standIns()[type])
+        return *standIn;
+    return [type](const QString &unitText, const QString &typeText) {
+        UnitDataForm *w = UnitDataWindows::form<UnitDataForm>(type);
+        JoinEditorDependants(w);
+        w->TxtFields[1]->setText(unitText);
+        w->TxtFields[2]->setText(typeText);
+        w->showForm();
+    };
+}
+
+void RegisterUnitDataWindow(int type, UnitDataHandOver handOver)
+{
+    if (type >= 1 && type <= UnitTypeCount)
+        standIns()[type] = std::move(handOver);
+}
+
+void RegisterUnitDataWindows()
+{
+    for (std::optional<UnitDataHandOver> &standIn : standIns())
+        standIn.reset();
 }
 
 } // namespace tv

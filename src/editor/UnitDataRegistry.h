@@ -1,10 +1,11 @@
 #pragma once
-// The editor hands a unit to the data window of its type through one table
-// keyed by unit type. Each entry touches the window's TxtFields(1) with the
-// unit number (the first touch creates and loads it; an open window only
-// gets the text), then TxtFields(2) with the type number, then shows it.
-// The editor has set OutletCount and CurrentUnit before. A type without an
-// entry has no data window yet: a click on its unit does nothing.
+// The editor hands a unit to the data window of its type. The hand-over
+// touches the window's TxtFields(1) with the unit number (the first touch
+// creates and loads it; an open window only gets the text), then TxtFields(2)
+// with the type number, then shows it. The editor has set OutletCount and
+// CurrentUnit before. Every unit type 1 to 22 has its window (frmData01 to
+// frmData22, reached by number); tests may stand a window of their own in
+// for a type, or none, so that a click on its unit does nothing.
 
 #include "editor/EditorDependants.h"
 #include "platform/Forms.h"
@@ -17,10 +18,14 @@ namespace tv {
 
 using UnitDataHandOver = std::function<void(const QString &unitText, const QString &typeText)>;
 
-// Sets (or, with an empty function, removes) the entry of unit type t.
-void RegisterUnitDataWindow(int type, UnitDataHandOver handOver);
-// The entry of unit type t; empty when none is registered.
+// The hand-over of unit type t: its own data window unless a stand-in is
+// set; empty for a type outside 1 to 22 or an empty stand-in.
 UnitDataHandOver UnitDataWindowFor(int type);
+
+// Sets the stand-in of unit type t (an empty function: no window).
+void RegisterUnitDataWindow(int type, UnitDataHandOver handOver);
+// Drops every stand-in: each type hands over to its own window again.
+void RegisterUnitDataWindows();
 
 // The hand-over to a window class F whose text boxes are the member array
 // TxtFields (indexed from 1). The window joins the editor's dependants.

@@ -12,24 +12,12 @@
 #include <QComboBox>
 #include <QPixmap>
 
-#include <utility>
-
 namespace tv {
 
 namespace {
 
 const Look Sans = Look().withFont("MS Sans Serif", 8.25);
 const char *const PictureNames[MaxOutlets + 1] = {"", "Picture1", "Picture2", "Picture3", "Picture4", "Picture5"};
-
-template <int... T> UnitTypeForm *windowOf(int type, bool create, std::integer_sequence<int, T...>)
-{
-    UnitTypeForm *out = nullptr;
-    ((type == T + 1 ? (void)(out = create ? static_cast<UnitTypeForm *>(form<frmUnitType<T + 1>>())
-                                          : static_cast<UnitTypeForm *>(existingForm<frmUnitType<T + 1>>()))
-                    : (void)0),
-     ...);
-    return out;
-}
 
 } // namespace
 
@@ -105,12 +93,12 @@ void UnitTypeForm::selectUnitVariant(const UnitVariant &v)
 
 UnitTypeForm *UnitTypeWindow(int type)
 {
-    return windowOf(type, true, std::make_integer_sequence<int, UnitTypeCount>{});
+    return UnitTypeWindows::form<UnitTypeForm>(type);
 }
 
 UnitTypeForm *ExistingUnitTypeWindow(int type)
 {
-    return windowOf(type, false, std::make_integer_sequence<int, UnitTypeCount>{});
+    return UnitTypeWindows::existing<UnitTypeForm>(type);
 }
 
 void ShowUnitTypeWindow(int type, bool forChoosing)

@@ -1,11 +1,13 @@
 #pragma once
-// The 22 unit type windows frmUnit01 to frmUnit22: one window class over the
-// catalogue, a thin class per type. Each shows its type's description; shown
+// The unit type windows frmUnit01 to frmUnit22: one window class over the
+// catalogue, a template over the type number. Each shows its type's description; shown
 // for choosing (at its selection height) its variant pictures come into view,
 // and a click on one places a unit of that variant on the editor's diagram.
 
 #include "editor/DiagramView.h"
 #include "editor/UnitVariants.h"
+#include "model/Codes.h"
+#include "platform/FormFamily.h"
 #include "platform/Forms.h"
 
 namespace tv {
@@ -61,6 +63,9 @@ using frmUnit19 = frmUnitType<19>;
 using frmUnit20 = frmUnitType<20>;
 using frmUnit21 = frmUnitType<21>;
 using frmUnit22 = frmUnitType<22>;
+
+// The unit type windows by type number.
+using UnitTypeWindows = FormFamily<frmUnitType, 1, UnitTypeCount>;
 
 // The window of unit type t (1 to 22), created on first touch; nullptr for
 // another t.

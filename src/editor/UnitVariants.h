@@ -1,9 +1,8 @@
 #pragma once
-// The 35 selectable unit variants: the picture of each type window that
-// selects it, the picture file the diagram shows, and the presets a pick
-// writes into the unit's row. The diagram rules find the same picture again
-// from these presets, so the table and the rules must agree (tests hold them
-// together).
+// The selectable unit variants of every unit type, as its record gives them:
+// the picture of each type window that selects it, the picture file the
+// diagram shows, and the presets a pick writes into the unit's row. The
+// diagram rules find the same picture again from these presets.
 
 #include <cstdint>
 #include <vector>
@@ -24,7 +23,7 @@ struct UnitVariant {
     int outlets;              // OutletCount handed to the unit data window
 };
 
-// The 35 variants in type order, and within a type in picture order.
+// The variants in type order, and within a type in picture order.
 const std::vector<UnitVariant> &UnitVariants();
 // The variant of picture `picture` (1 to 5) of type `type`; nullptr for none.
 const UnitVariant *FindUnitVariant(int type, int picture);

@@ -175,31 +175,6 @@ const std::vector<HelpPageRow> &pages()
     return table;
 }
 
-const UnitTypeHelpEntry entries[UnitTypeHelpEntryCount] = {
-    {"01: Mixer or stream temperature set", 7830},
-    {"02: Stream pressure set", 6615},
-    {"03: Stream divider", 7530},
-    {"04: Products separator", 9360},
-    {"05: Flow products partial separator", 9570},
-    {"06: Purge or make-up stream as n.p.s.", 10210},
-    {"07: Heat exchanger without phase change", 6730},
-    {"08: Water cooler without phase change using water as n.p.s.", 6860},
-    {"09: Evaporator or condenser", 9450},
-    {"10: Water heater or steam boiler using water or sat. steam as n.p.s.", 8540},
-    {"11: Evaporator using sat. steam as n.p.s.", 8970},
-    {"12: Condenser using water as n.p.s.", 9330},
-    {"13: Evaporator or evaporator stage", 7690},
-    {"14: Evaporator or evaporator stage using sat. steam as n.p.s.", 8050},
-    {"15: Hot air drier", 7210},
-    {"16: Drier using hot air as n.p.s.", 7570},
-    {"17: Water cooler (cooling tower)", 7330},
-    {"18: Water cooler (cooling tower) using air as n.p.s.", 7810},
-    {"19: Light and heavy phase separator", 8010},
-    {"20: Absorber or stripper or liq/liq extractor or sol/liq extractor", 8970},
-    {"21: Vap/liq flasher", 9090},
-    {"22: Simple reactor", 9930},
-};
-
 } // namespace
 
 const HelpTopic &HelpTopicAt(int topic)
@@ -284,13 +259,13 @@ const UnitTypeHelpEntry &UnitTypeHelpEntryAt(int entry)
 {
     if (entry < 1 || entry > UnitTypeHelpEntryCount)
         throw std::out_of_range("unit type help entry");
-    return entries[entry - 1];
+    return UnitTypeRecordOf(entry).help;
 }
 
 int UnitTypeHelpEntryOf(const QString &text)
 {
     for (int n = 1; n <= UnitTypeHelpEntryCount; ++n)
-        if (text == QString::fromUtf8(entries[n - 1].text))
+        if (text == QString::fromUtf8(UnitTypeHelpEntryAt(n).text))
             return n;
     return 0;
 }

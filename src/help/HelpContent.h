@@ -3,6 +3,9 @@
 // sizes and picture places, and the unit type entries of the unit type help.
 // All of it is fixed and compiled in; nothing here needs a window.
 
+#include "model/Codes.h"
+#include "unittypes/UnitTypeRecord.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -85,12 +88,9 @@ QString HelpPictureResource(const HelpPageRow &page, int picture);
 // Every distinct picture file, in page order.
 QStringList HelpPictureFiles();
 
-// The unit type help's list: entry n (1 to 22) at index n - 1.
-struct UnitTypeHelpEntry {
-    const char *text;
-    int windowHeight;   // outer, twips
-};
-constexpr int UnitTypeHelpEntryCount = 22;
+// The unit type help's list: entry n (1 to 22) is unit type n's, from its
+// record (unittypes/UnitTypeRecord.h).
+constexpr int UnitTypeHelpEntryCount = UnitTypeCount;
 constexpr int UnitTypeHelpWindowWidth = 11115;   // outer, twips
 const UnitTypeHelpEntry &UnitTypeHelpEntryAt(int entry);
 // The entry whose list text is exactly `text`, or 0.

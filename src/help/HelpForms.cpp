@@ -10,7 +10,6 @@
 #include <QPixmap>
 
 #include <string>
-#include <utility>
 
 namespace tv {
 
@@ -30,30 +29,6 @@ void helpLook(Form *f, const char *caption)
     f->setPalette(p);
     f->setAutoFillBackground(true);
     f->setCloseBox(true);
-}
-
-template <int Page> HelpPage *pageForm()
-{
-    return form<HelpPageForm<Page>>();
-}
-
-template <int Page> HelpPage *existingPageForm()
-{
-    return existingForm<HelpPageForm<Page>>();
-}
-
-using PageMaker = HelpPage *(*)();
-
-template <std::size_t... I> const PageMaker *pageMakers(std::index_sequence<I...>)
-{
-    static const PageMaker makers[] = {&pageForm<static_cast<int>(I)>...};
-    return makers;
-}
-
-template <std::size_t... I> const PageMaker *pageFinders(std::index_sequence<I...>)
-{
-    static const PageMaker finders[] = {&existingPageForm<static_cast<int>(I)>...};
-    return finders;
 }
 
 bool isPage(int page)
@@ -83,7 +58,7 @@ HelpPage *ShowHelpPage(int page)
 {
     if (!isPage(page))
         return nullptr;
-    HelpPage *p = pageMakers(std::make_index_sequence<HelpChainPageCount>())[page]();
+    HelpPage *p = HelpPageWindows::form<HelpPage>(page);
     p->showForm();
     return p;
 }
@@ -92,7 +67,7 @@ HelpPage *ExistingHelpPage(int page)
 {
     if (!isPage(page))
         return nullptr;
-    return pageFinders(std::make_index_sequence<HelpChainPageCount>())[page]();
+    return HelpPageWindows::existing<HelpPage>(page);
 }
 
 void ShowHelpTopic(int topic)

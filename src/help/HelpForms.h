@@ -4,6 +4,7 @@
 // the window it starts from, then shows the next one.
 
 #include "help/HelpContent.h"
+#include "platform/FormFamily.h"
 #include "platform/Forms.h"
 
 class QListWidget;
@@ -87,6 +88,9 @@ using frmHelp10a = HelpPageForm<32>;
 using frmHelp10b = HelpPageForm<33>;
 using frmHelp10c = HelpPageForm<34>;
 using frmHelp10d = HelpPageForm<35>;
+
+// The pages by their place in the page table.
+using HelpPageWindows = FormFamily<HelpPageForm, 0, HelpChainPageCount>;
 
 // The unit type help: the list of unit types and the picture of the chosen
 // one, loaded from the install folder at each request.

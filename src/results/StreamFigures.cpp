@@ -76,6 +76,7 @@ QString FormatWhole(float v)
 StreamFigures ComputeStreamFigures(const FlowsheetModel &m, int row, const QString &dp)
 {
     StreamFigures s;
+    s.target = ShortNumberForm(m.StreamTable(row, ColStreamTarget));
     const float phase = m.StreamTable(row, ColStreamPhase);
     for (int code = 0; code < PhaseCodeCount; ++code)
         if (phase == static_cast<float>(code))

@@ -30,6 +30,9 @@ struct ComponentFigures {
 };
 
 struct StreamFigures {
+    // The stream's StreamTarget in ShortNumberForm, the value beside the
+    // second heading line of a stream that is found by its source alone.
+    QString target;
     // The phase text; empty for a phase code outside 0 to 7, which leaves
     // the box as it was.
     QString phase;

@@ -1,7 +1,6 @@
 #include "results/frmFlow.h"
 
 #include "model/FlowsheetModel.h"
-#include "model/NumberForm.h"
 #include "platform/Controls.h"
 #include "results/StreamFigures.h"
 
@@ -94,9 +93,9 @@ void ShowStreamCharacteristics(const StreamHeading &heading, const std::vector<i
     // The user's own decimal separator: these figures are read, not filed.
     const QString decimalPoint = QLocale().decimalPoint();
     for (int r : rows) {
-        if (heading.value2Kind == StreamHeading::Value2::RowTarget)
-            f->txtFields[2]->setText(ShortNumberForm(m.StreamTable(r, ColStreamTarget)));
         const StreamFigures s = ComputeStreamFigures(m, r, decimalPoint);
+        if (heading.value2Kind == StreamHeading::Value2::RowTarget)
+            f->txtFields[2]->setText(s.target);
         if (!s.phase.isEmpty())
             f->txtFields[3]->setText(s.phase);
         f->txtFields[4]->setText(s.temperature);

@@ -1,5 +1,4 @@
 #include "shell/frmMain.h"
-#include "unitdata/UnitDataForm.h"
 
 #include "files/frmDataFile.h"
 #include "help/HelpForms.h"
@@ -371,7 +370,6 @@ void frmMain::mnuHelpAbout_Click()
 int RunProgram()
 {
     QApplication::setWindowIcon(ProgramIcon());
-    RegisterUnitDataWindows();
     InstallRoads();
     MainFrame = new frmMain;
     QObject::connect(MainFrame, &frmMain::closed, qApp, &QApplication::quit, Qt::QueuedConnection);

@@ -1,9 +1,6 @@
 #include "unitdata/UnitDataForm.h"
 
-#include "editor/UnitDataRegistry.h"
 #include "unitdata/UnitDataLayout.h"
-#include "unitdata/UnitDataWindows12to17.h"
-#include "unitdata/UnitDataWindows18to22.h"
 #include "editor/frmUnits.h"
 #include "model/Codes.h"
 #include "platform/Controls.h"
@@ -14,254 +11,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <map>
-#include <string>
 
 namespace tv {
-
-namespace {
-constexpr QRgb Purple = qRgb(0x80, 0x00, 0x80);
-} // namespace
-
-// The family's layout pieces, shared with the windows laid out elsewhere.
-namespace datalayout {
-
-const Look Caption = Look(Bold).withFont("MS Sans Serif").withInk(Purple);
-const Look PickCaption = Caption | QuestionPointer;
-const Look PlainCaption = Look().withFont("MS Sans Serif").withInk(Purple);
-const Look UnitLook = Look().withFont("Arial Narrow");
-const Look PickBox = Look(Disabled | AlignRight | Hidden);
-const Look NumberBox = Look(AlignRight);
-const char *const Degrees = "\u00B0K";
-const char *const Pressure = "KN/m\u00B2";
-
-// Control names made at run time live as long as the program.
-const char *Name(const char *stem, int k)
-{
-    static std::map<std::string, std::string> names;
-    const std::string key = std::string(stem) + std::to_string(k);
-    return names.emplace(key, key).first->second.c_str();
-}
-
-namespace {
-const char *const Ordinal[] = {"", "1st", "2nd", "3rd", "4th", "5th"};
-
-const char *Text(const QString &s)
-{
-    static std::map<std::string, std::string> texts;
-    const std::string key = s.toStdString();
-    return texts.emplace(key, key).first->second.c_str();
-}
-} // namespace
-
-void Build(UnitDataForm *f, const ControlRow &row)
-{
-    BuildControls(f, {row}, f);
-}
-
-// One destination row of outlet j, or any pick field k at a place.
-void PickRow(UnitDataForm *f, int k, const char *caption, int top, int labelWidth, int listLeft, int listWidth,
-             int boxLeft, int boxWidth, Look labelLook, Look listLook)
-{
-    Build(f, {&f->Lbl[k], Name("Lbl", k), caption, {120, top, labelWidth, 255}, labelLook});
-    Build(f, {&f->List[k], Name("List", k), {listLeft, top, listWidth, 255}, listLook});
-    Build(f, {&f->TxtFields[k], "TxtFields", k, "", {boxLeft, top, boxWidth, 285}, PickBox});
-}
-
-void ValueRow(UnitDataForm *f, int k, const char *caption, int top, Look captionLook, Look listLook)
-{
-    PickRow(f, k, caption, top, 3975, 4080, 1215, 4080, 975, captionLook, listLook);
-    f->TxtFields[k]->setEnabled(true);
-}
-
-void NumberRow(UnitDataForm *f, int k, const char *caption, int top, int labelWidth, Look labelLook, QLabel **unit,
-               const char *unitName, const char *unitText, int unitWidth)
-{
-    Build(f, {&f->Lbl[k], Name("Lbl", k), caption, {120, top, labelWidth, 255}, labelLook});
-    Build(f, {&f->TxtFields[k], "TxtFields", k, "", {4080, top, 975, 285}, NumberBox});
-    if (unit)
-        Build(f, {unit, unitName, unitText, {5060, top, unitWidth, 255}, UnitLook});
-}
-
-void DestinationRows(UnitDataForm *f, int count, const std::vector<QString> &captions, const std::vector<int> &tops,
-                     int listLeft, int boxLeft, Look labelLook, Look listLook)
-{
-    for (int j = 1; j <= count; ++j)
-        PickRow(f, 3 + j, Text(captions[j - 1]), tops[j - 1], 4695, listLeft, 615, boxLeft, 300, labelLook, listLook);
-}
-
-// The component role boxes with their headings at y0, component c's row at
-// y0 + 360 c.
-void BuildRoleBoxes(UnitDataForm *f, int y0, int miscibleWidth)
-{
-    Build(f, {&f->LblProd, "LblProd", "Components specification", {120, y0, 2295, 255}, Caption});
-    Build(f, {&f->LblMis, "LblMis", "Miscible Liq.", {2400, y0, miscibleWidth, 255}, PlainCaption});
-    Build(f, {&f->LblImm, "LblImm", "Immiscible Liq.", {3360, y0, 1095, 255}, PlainCaption});
-    Build(f, {&f->LblNco, "LblNco", "Non-Cond. Gas", {4440, y0, 1095, 255}, PlainCaption});
-    FitTextsToPlaces({{f->LblMis}, {f->LblImm}, {f->LblNco}});
-    for (int c = 1; c <= MaxComponents; ++c) {
-        const int top = y0 + 360 * c;
-        Build(f, {&f->LblComp[c], "LblComp", c, "", {120, top, 2055, 255}, PlainCaption});
-        Build(f, {&f->Checkmis[c], "Checkmis", c, "", {2760, top, 255, 255}});
-        Build(f, {&f->Checkimm[c], "Checkimm", c, "", {3840, top, 255, 255}});
-        Build(f, {&f->Checknco[c], "Checknco", c, "", {4920, top, 255, 255}});
-    }
-}
-
-} // namespace datalayout
 
 using namespace datalayout;
 
 namespace {
-
-std::vector<QString> OrdinalCaptions(const char *before, const char *after)
-{
-    std::vector<QString> out;
-    for (int j = 1; j <= MaxOutlets; ++j)
-        out.push_back(QString::fromUtf8(before) + QLatin1String(Ordinal[j]) + QString::fromUtf8(after));
-    return out;
-}
-
-std::vector<int> Steps(int first, int step)
-{
-    std::vector<int> out;
-    for (int j = 0; j < MaxOutlets; ++j)
-        out.push_back(first + step * j);
-    return out;
-}
-
-// The layout of each built type's window below the frame's rows.
-void BuildTypeControls(UnitDataForm *f)
-{
-    switch (f->type()) {
-    case 1:
-        DestinationRows(f, 1, {"Destination Unit Number of output stream"}, {840});
-        PickRow(f, 10, "Phase of output stream", 1200, 3975, 4080, 1215, 4080, 975);
-        Build(f, {&f->Lbl[11], "Lbl11", "Temperature of output stream to be", {120, 1560, 3015, 255}, Caption});
-        Build(f, {&f->Option[1], "Option1", "calculated", {3240, 1560, 1095, 255}, PlainCaption});
-        Build(f, {&f->Option[2], "Option2", "specified", {4320, 1560, 1095, 255}, PlainCaption});
-        ValueRow(f, 12, "Specified temperature of output stream ", 1920);
-        Build(f, {&f->LblTemp, "LblTemp", Degrees, {5060, 1920, 255, 255}, UnitLook | Hidden});
-        f->FieldUnit[12] = f->LblTemp;
-        break;
-    case 2:
-        DestinationRows(f, 1, {"Destination Unit Number of output stream"}, {840});
-        ValueRow(f, 10, "Pressure of output stream", 1200);
-        Build(f, {&f->LblPres, "LblPres", Pressure, {5060, 1200, 495, 255}, UnitLook | Hidden});
-        break;
-    case 3:
-        DestinationRows(f, 5, OrdinalCaptions("Destination Unit Number of ", " output stream"), Steps(840, 720));
-        for (int j = 1; j <= MaxOutlets; ++j) {
-            const int top = 1200 + 720 * (j - 1);
-            Build(f, {&f->Lbl[9 + j], Name("Lbl", 9 + j),
-                      Text(QStringLiteral("Fraction of total output in %1 output stream").arg(QLatin1String(Ordinal[j]))),
-                      {120, top, 4215, 255}, Caption});
-            Build(f, {&f->TxtFields[9 + j], "TxtFields", 9 + j, "", {4080, top, 975, 285}, NumberBox});
-        }
-        break;
-    case 4:
-        DestinationRows(f, 5, OrdinalCaptions("Destination Unit Number of ", " output stream"), Steps(840, 360), 4680,
-                        4800, PickCaption | Disabled, Look(Hidden));
-        for (int j = 1; j <= MaxOutlets; ++j) {
-            const int top = 2640 + 360 * (j - 1);
-            Build(f, {&f->LblPhase[j], Name("LblPhase", j),
-                      Text(QStringLiteral("Phase of %1 output stream").arg(QLatin1String(Ordinal[j]))),
-                      {120, top, 3855, 255}, PickCaption | Disabled});
-            Build(f, {&f->ListPhase[j], Name("ListPhase", j), {4080, top, 1215, 255}, Look(Hidden)});
-            Build(f, {&f->TxtPhase[j], "TxtPhase", j, "", {4080, top, 975, 285}, PickBox});
-        }
-        Build(f, {&f->LblProd, "LblProd", "Components distribution in each output stream", {120, 4440, 3975, 255}, Caption});
-        for (int j = 1; j <= MaxOutlets; ++j)
-            Build(f, {&f->LblOut[j], Name("LblOut", j), Ordinal[j], {2520 + 600 * (j - 1), 4600, 615, 255},
-                      PlainCaption | AlignCentre | Hidden});
-        for (int c = 1; c <= MaxComponents; ++c) {
-            const int top = 4800 + 360 * (c - 1);
-            Build(f, {&f->LblComp[c], "LblComp", c, "", {120, top, 2055, 255}, PlainCaption});
-            for (int j = 1; j <= MaxOutlets; ++j)
-                Build(f, {&f->TxtCompOut[j][c], Name("TxtCompOut", j), c, "", {2520 + 600 * (j - 1), top, 615, 285},
-                          NumberBox | Hidden});
-        }
-        break;
-    case 5:
-        DestinationRows(f, 2, OrdinalCaptions("Destination Unit Number of ", " output stream"), {840, 1200});
-        for (int j = 1; j <= 2; ++j) {
-            const int top = 1560 + 360 * (j - 1);
-            Build(f, {&f->LblPhase[j], Name("LblPhase", j),
-                      Text(QStringLiteral("Phase of %1 output stream").arg(QLatin1String(Ordinal[j]))),
-                      {120, top, 3855, 255}, PickCaption});
-            Build(f, {&f->ListPhase[j], Name("ListPhase", j), {4080, top, 1215, 255}});
-            Build(f, {&f->TxtPhase[j], Name("TxtPhase", j), "", {4080, top, 975, 285}, PickBox});
-        }
-        // The key component and its fraction take the places of fields 11 and 10.
-        Build(f, {&f->Lbl[11], "LblKeyComp", "Key component", {120, 2280, 1575, 255}, PickCaption});
-        Build(f, {&f->List[11], "ListKeyComp", {1680, 2280, 3615, 255}});
-        Build(f, {&f->TxtFields[11], "TxtKeyComp", "", {1680, 2280, 3375, 285}, Look(Disabled | Hidden)});
-        Build(f, {&f->Lbl[10], "LblFrKeyComp", "Key component as fraction of 2nd output str.", {120, 2640, 4215, 255},
-                  PickCaption});
-        Build(f, {&f->TxtFields[10], "TxtFrKeyComp", "", {4080, 2640, 975, 285}, NumberBox});
-        Build(f, {&f->LblProd, "LblProd", "Components as fractions of 1st output stream", {120, 3000, 3855, 255}, Caption});
-        for (int c = 1; c <= MaxComponents; ++c) {
-            const int top = 3360 + 360 * ((c + 1) / 2 - 1);
-            const bool odd = c % 2 == 1;
-            Build(f, {&f->LblComp[c], "LblComp", c, "", {odd ? 120 : 2880, top, 2055, 255}, PlainCaption});
-            Build(f, {&f->TxtCompOut[1][c], "TxtCompOut1", c, "", {odd ? 2160 : 4920, top, 615, 285}, NumberBox | Hidden});
-        }
-        break;
-    case 6:
-        DestinationRows(f, 1, {"Destination Unit Number of output stream"}, {840}, 4670, 4790);
-        Build(f, {&f->Lbl[11], "Lbl11", "To be specified:", {120, 1200, 2775, 255}, Caption});
-        Build(f, {&f->Option[1], "Option1", "Total ouput process flow", {120, 1440, 5055, 255}, PlainCaption});
-        Build(f, {&f->Option[2], "Option2", "Flow of one component in the output process flow", {120, 1680, 5055, 255}, PlainCaption});
-        Build(f, {&f->Option[3], "Option3", "Fraction of total input of one component in the output process flow",
-                  {120, 1920, 5055, 255}, PlainCaption});
-        Build(f, {&f->Lbl[10], "Lbl10", "", {120, 2280, 3975, 255}, Caption});
-        Build(f, {&f->TxtFields[10], "TxtFields", 10, "", {4170, 2280, 845, 285}, NumberBox});
-        Build(f, {&f->LblQuan, "LblQuan", "", {5010, 2280, 615, 375}, UnitLook | Hidden});
-        PickRow(f, 12, "Component name", 2640, 1575, 1650, 3615, 1650, 3375);
-        break;
-    case 7:
-        NumberRow(f, 11, "Specified temperature of one output stream ", 840, 3855, Caption, &f->LblTemp, "LblTemp");
-        DestinationRows(f, 2, {"Destination Unit Number of previous output stream",
-                               "Destination Unit Number of the other output stream"}, {1200, 1920});
-        PickRow(f, 10, "Starting Unit Number of previous output stream", 1560, 4695, 4680, 615, 4800, 300);
-        break;
-    case 8:
-        DestinationRows(f, 1, {"Destination Unit Number of process output stream"}, {840});
-        NumberRow(f, 10, "Temperature of process output stream", 1200, 3855, Caption, &f->LblTemp, "LblTemp");
-        NumberRow(f, 12, "Inlet temperature of cooling water", 1560, 3855, Caption, &f->LblTempWin, "LblTempWin");
-        NumberRow(f, 11, "Outlet temperature of cooling water", 1920, 3855, Caption, &f->LblTempWout, "LblTempWout");
-        break;
-    case 9:
-        DestinationRows(f, 2, {"Destination Unit Number of gas product output stream",
-                               "Destination Unit Number of liq product output stream"}, {840, 1200});
-        Build(f, {&f->Lbl[13], "Lbl13", "Type of process", {120, 1560, 1455, 255}, PickCaption});
-        Build(f, {&f->Option[1], "Option1", "Vaporization", {2160, 1560, 1335, 255}, PlainCaption});
-        Build(f, {&f->Option[2], "Option2", "Condensation", {3960, 1560, 1335, 255}, PlainCaption});
-        // The options name the third outlet and the process conditions.
-        PickRow(f, 6, "", 1920, 4695, 4680, 615, 4800, 300);
-        PickRow(f, 10, "Starting Unit Number of main process stream", 2280, 4695, 4680, 615, 4800, 300);
-        NumberRow(f, 11, "", 2640, 3975, Caption, &f->LblTemp, "LblTemp");
-        NumberRow(f, 12, "", 3000, 3975, Caption, &f->LblPres, "LblPres", Pressure, 495);
-        BuildRoleBoxes(f, 3360, 975);
-        break;
-    case 11:
-        DestinationRows(f, 2, {"Destination Unit Number of gas product output stream",
-                               "Destination Unit Number of remained liq output stream"}, {840, 1200});
-        NumberRow(f, 10, "Vaporization temperature", 1560, 3975, Caption, &f->LblTemp, "LblTemp");
-        NumberRow(f, 11, "Vaporization pressure", 1920, 3975, Caption, &f->LblPres, "LblPres", Pressure, 495);
-        NumberRow(f, 12, "Temperature of saturated steam", 2280, 3855, Caption, &f->LblTempSteam, "LblTempSteam");
-        BuildRoleBoxes(f, 2640, 975);
-        break;
-    case 10:
-        DestinationRows(f, 1, {"Destination Unit Number of process output stream"}, {840});
-        NumberRow(f, 10, "Temperature of process output stream", 1200, 3975, Caption, &f->LblTemp, "LblTemp");
-        NumberRow(f, 11, "Temperature of saturated steam", 1560, 3975, Caption, &f->LblTempSteam, "LblTempSteam");
-        NumberRow(f, 12, "Inlet temperature of water to produce steam", 1920, 3975, Caption, &f->LblTempWin, "LblTempWin");
-        break;
-    default:
-        break;
-    }
-}
 
 // What an option that chooses the given quantity shows: its caption and
 // whether the flow unit label is shown.
@@ -285,8 +40,9 @@ int DestinationRowCount(const UnitTypeRow &s)
 
 } // namespace
 
-UnitDataForm::UnitDataForm(const QString &name, int type, Layout layout)
-    : Form(name, 5655, UnitTypeRowOf(type).designClientHeight), row_(UnitTypeRowOf(type))
+UnitDataForm::UnitDataForm(int type, Layout layout)
+    : Form(QStringLiteral("frmData%1").arg(type, 2, 10, QLatin1Char('0')), 5655, UnitTypeRowOf(type).designClientHeight),
+      row_(UnitTypeRowOf(type))
 {
     setWindowTitle(QStringLiteral("Equipment Data"));
     setFont(ProgramFont("MS Sans Serif", 8.25));
@@ -298,10 +54,7 @@ UnitDataForm::UnitDataForm(const QString &name, int type, Layout layout)
         {&CmdCancel, "CmdCancel", "Cancel", {3600, 120, 855, 375}, Look(CancelButton)},
         {&CmdOK, "CmdOK", "OK", {4680, 120, 855, 375}},
     }, this);
-    if (layout)
-        layout(this);
-    else
-        BuildTypeControls(this);
+    layout(this);
     Lbl1->lower();
     Lbl2->lower();
     // Options and ticks with a text: one look per group, every text whole.
@@ -580,39 +333,6 @@ void UnitDataForm::ok()
     editor->showDiagram();
     UnitDataWalk(u);
     closeForm();
-}
-
-frmData01::frmData01() : UnitDataForm(QStringLiteral("frmData01"), 1) {}
-frmData02::frmData02() : UnitDataForm(QStringLiteral("frmData02"), 2) {}
-frmData03::frmData03() : UnitDataForm(QStringLiteral("frmData03"), 3) {}
-frmData04::frmData04() : UnitDataForm(QStringLiteral("frmData04"), 4) {}
-frmData05::frmData05()
-    : UnitDataForm(QStringLiteral("frmData05"), 5), LblKeyComp(Lbl[11]), ListKeyComp(List[11]),
-      TxtKeyComp(TxtFields[11]), LblFrKeyComp(Lbl[10]), TxtFrKeyComp(TxtFields[10])
-{
-}
-frmData06::frmData06() : UnitDataForm(QStringLiteral("frmData06"), 6) {}
-frmData07::frmData07() : UnitDataForm(QStringLiteral("frmData07"), 7) {}
-frmData08::frmData08() : UnitDataForm(QStringLiteral("frmData08"), 8) {}
-frmData09::frmData09() : UnitDataForm(QStringLiteral("frmData09"), 9) {}
-frmData11::frmData11() : UnitDataForm(QStringLiteral("frmData11"), 11) {}
-frmData10::frmData10() : UnitDataForm(QStringLiteral("frmData10"), 10) {}
-
-void RegisterUnitDataWindows()
-{
-    RegisterUnitDataWindow<frmData01>(1);
-    RegisterUnitDataWindow<frmData02>(2);
-    RegisterUnitDataWindow<frmData03>(3);
-    RegisterUnitDataWindow<frmData04>(4);
-    RegisterUnitDataWindow<frmData05>(5);
-    RegisterUnitDataWindow<frmData06>(6);
-    RegisterUnitDataWindow<frmData07>(7);
-    RegisterUnitDataWindow<frmData08>(8);
-    RegisterUnitDataWindow<frmData09>(9);
-    RegisterUnitDataWindow<frmData10>(10);
-    RegisterUnitDataWindow<frmData11>(11);
-    RegisterUnitDataWindows12to17();
-    RegisterUnitDataWindows18to22();
 }
 
 } // namespace tv

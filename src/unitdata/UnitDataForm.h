@@ -2,12 +2,16 @@
 // The one window class behind every unit data window, "Equipment Data": the
 // unit's number and type, a destination picker per process outlet, the
 // type's own fields, "OK" and "Cancel". What differs by type comes from the
-// type's table row (UnitTypeRow) and its layout (UnitDataLayouts); the rules
-// themselves are in UnitDataRules. Each unit type's window is a thin subclass
-// named as the runtime wants it (frmData02, ...).
+// type's record (its UnitTypeRow) and its layout (LayoutUnitData, one file
+// per type); the rules themselves are in UnitDataRules. The window of type T
+// is frmDataType<T>, named frmData01 to frmData22.
 
 #include "editor/PickerField.h"
+#include "editor/UnitDataRegistry.h"
+#include "model/Codes.h"
+#include "platform/FormFamily.h"
 #include "platform/Forms.h"
+#include "unitdata/UnitDataLayout.h"
 #include "unitdata/UnitDataRules.h"
 
 #include <array>
@@ -22,9 +26,9 @@ namespace tv {
 class UnitDataForm : public Form {
     Q_OBJECT
 public:
-    // A window laid out outside the frame's file passes its layout function.
+    // The type's layout builds its own rows below the frame.
     using Layout = void (*)(UnitDataForm *);
-    UnitDataForm(const QString &name, int type, Layout layout = nullptr);
+    UnitDataForm(int type, Layout layout);
 
     const UnitTypeRow &row() const { return row_; }
     int type() const { return row_.type; }
@@ -99,30 +103,47 @@ private:
     const UnitTypeRow &row_;
 };
 
-// The windows of the built unit types.
-class frmData01 : public UnitDataForm { Q_OBJECT public: frmData01(); };
-class frmData02 : public UnitDataForm { Q_OBJECT public: frmData02(); };
-class frmData03 : public UnitDataForm { Q_OBJECT public: frmData03(); };
-class frmData04 : public UnitDataForm { Q_OBJECT public: frmData04(); };
-// The key component and its fraction, by their own names.
-class frmData05 : public UnitDataForm {
-    Q_OBJECT
+// The window of unit type T.
+template <int T> class frmDataType : public UnitDataForm {
 public:
-    frmData05();
+    frmDataType() : UnitDataForm(T, &LayoutUnitData<T>) {}
+};
+
+// Type 5 names its key component and its fraction by their own names.
+template <> class frmDataType<5> : public UnitDataForm {
+public:
+    frmDataType();
     ClickLabel *const LblKeyComp;
     QListWidget *const ListKeyComp;
     QLineEdit *const TxtKeyComp;
     ClickLabel *const LblFrKeyComp;
     QLineEdit *const TxtFrKeyComp;
 };
-class frmData06 : public UnitDataForm { Q_OBJECT public: frmData06(); };
-class frmData07 : public UnitDataForm { Q_OBJECT public: frmData07(); };
-class frmData08 : public UnitDataForm { Q_OBJECT public: frmData08(); };
-class frmData09 : public UnitDataForm { Q_OBJECT public: frmData09(); };
-class frmData11 : public UnitDataForm { Q_OBJECT public: frmData11(); };
-class frmData10 : public UnitDataForm { Q_OBJECT public: frmData10(); };
 
-// Enters the built unit data windows into the editor's hand-over table.
-void RegisterUnitDataWindows();
+using frmData01 = frmDataType<1>;
+using frmData02 = frmDataType<2>;
+using frmData03 = frmDataType<3>;
+using frmData04 = frmDataType<4>;
+using frmData05 = frmDataType<5>;
+using frmData06 = frmDataType<6>;
+using frmData07 = frmDataType<7>;
+using frmData08 = frmDataType<8>;
+using frmData09 = frmDataType<9>;
+using frmData10 = frmDataType<10>;
+using frmData11 = frmDataType<11>;
+using frmData12 = frmDataType<12>;
+using frmData13 = frmDataType<13>;
+using frmData14 = frmDataType<14>;
+using frmData15 = frmDataType<15>;
+using frmData16 = frmDataType<16>;
+using frmData17 = frmDataType<17>;
+using frmData18 = frmDataType<18>;
+using frmData19 = frmDataType<19>;
+using frmData20 = frmDataType<20>;
+using frmData21 = frmDataType<21>;
+using frmData22 = frmDataType<22>;
+
+// The data windows by unit type number.
+using UnitDataWindows = FormFamily<frmDataType, 1, UnitTypeCount>;
 
 } // namespace tv

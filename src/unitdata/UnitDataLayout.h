@@ -1,9 +1,10 @@
 #pragma once
 // The pieces a unit data window's own rows are built from: the family's
 // looks, a pick field row, destination rows and the component role box grid.
-// A window whose layout lives outside the frame's file passes its layout
-// function to the UnitDataForm constructor.
+// Each unit type lays out its rows in LayoutUnitData<T>, in a file of its own
+// (layouts/DataLayout01.cpp to DataLayout22.cpp).
 
+#include "model/FlowsheetModel.h"
 #include "platform/Controls.h"
 
 #include <QString>
@@ -14,6 +15,9 @@ class QLabel;
 namespace tv {
 
 class UnitDataForm;
+
+// The rows of unit type T's data window below the frame.
+template <int Type> void LayoutUnitData(UnitDataForm *f);
 
 namespace datalayout {
 
@@ -44,6 +48,29 @@ void DestinationRows(UnitDataForm *f, int count, const std::vector<QString> &cap
 // The role box grid with its heading row at y0: LblProd, LblMis, LblImm,
 // LblNco, then per component c LblComp(c) and its three boxes at y0 + 360 c.
 void BuildRoleBoxes(UnitDataForm *f, int y0, int miscibleWidth = 975);
+
+// "", "1st" to "5th".
+extern const char *const Ordinal[];
+// A caption made at run time, alive as long as the program.
+const char *Text(const QString &s);
+// before + "1st" + after, ... for outlets 1 to 5.
+std::vector<QString> OrdinalCaptions(const char *before, const char *after);
+// first, first + step, ... for outlets 1 to 5.
+std::vector<int> Steps(int first, int step);
+// A destination row of outlet j with its list and box at the right edge.
+void Destination(UnitDataForm *f, int j, const char *caption, int top, int labelWidth = 4695);
+// The main stream's source: its box is not hidden at opening.
+void Source(UnitDataForm *f, const char *caption, int top);
+// A grid of two components a row from `top`: place(c, y, odd) per component.
+template <class Place> void PairGrid(int top, Place place)
+{
+    for (int c = 1; c <= MaxComponents; ++c)
+        place(c, top + 360 * ((c - 1) / 2), c % 2 == 1);
+}
+// LblComp(c) and a typed value TxtCompSt(c) per component, two a row.
+void ValueGrid(UnitDataForm *f, int top);
+// Option1 "Adiabatic", Option2 "Isothermal", Option3 "Specified temperature".
+void ThermalOptions(UnitDataForm *f, int top, int adiabaticWidth);
 
 } // namespace datalayout
 } // namespace tv

@@ -626,7 +626,7 @@ QString UnitDataOk(const UnitTypeRow &row, const UnitEntries &e, FlowsheetModel 
     if (inlet.slot)
         d.LblF(StreamLabelIndex(own, inlet.slot)).caption = inlet.text;
     for (int k = n + 1; k <= int(outletSlots.size()); ++k) {
-        const QString text = OutletLabelText(m.UnitTable(u, 3 + k));
+        const QString text = row.nonProcessOutletAsInlet ? inlet.text : OutletLabelText(m.UnitTable(u, 3 + k));
         if (!text.isEmpty())
             d.LblP(StreamLabelIndex(own, outletSlots[k - 1])).caption = text;
     }

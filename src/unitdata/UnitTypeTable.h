@@ -1,9 +1,10 @@
 #pragma once
-// What differs between the 22 unit data windows, as data: the kind of window,
+// What differs between the unit data windows, as data: the kind of window,
 // how many destination fields it has, the slots of its outlets, its
 // non-process streams, the presets it keeps or writes again, its checks in
 // order with their messages, the fields and the columns they store, and its
-// heights. The frame's rules (UnitDataRules.h) read nothing else of a type.
+// heights. Each unit type's record (unittypes/UnitTypeRecord.h) holds its
+// row; the frame's rules (UnitDataRules.h) read nothing else of a type.
 
 #include <utility>
 #include <vector>
@@ -122,14 +123,13 @@ enum class HeightRule {
 
 struct UnitTypeRow {
     int type = 0;
-    bool hasWindow = false;   // its window is built
     OutletKind kind = OutletKind::One;
     DestinationCount destinationCount = DestinationCount::Fixed;
     int destinations = 1;     // fixed number of destination fields
     int outlets = 1;          // outlets on the diagram (Fixed); OutletCount gives n otherwise.
                               // Outlets beyond the destination fields are non-process streams.
     OutletCountFit fit = OutletCountFit::None;
-    int processSlot = 3;      // one-outlet windows: slot of the process outlet
+    int processSlot = 3;      // one-outlet windows: slot of the process outlet, the first outlet slot
     int keptPresetColumn = 0; // a preset code the window keeps (never writes)
     int rewritePresetColumn = 0;   // a preset code the window writes again
     float rewritePresetCode = 0.0f;
@@ -145,6 +145,9 @@ struct UnitTypeRow {
     int optionReask = 0;      // the pick field an option's click asks again, 0 none
     // A thermal mode's options: 1 and 2 close this temperature field, 3 opens it.
     int thermalBox = 0;
+    // The OK labels the non-process outlet with the unit's own non-process
+    // inlet text, whatever code the outlet holds.
+    bool nonProcessOutletAsInlet = false;
     std::vector<CheckRow> checks;
     std::vector<FieldRow> fields;
 };
@@ -152,7 +155,8 @@ struct UnitTypeRow {
 // Whether the OK writes LastColumn: the record's length follows the entries.
 bool WritesLastColumn(const UnitTypeRow &row);
 
-// The table row of a unit type 1 to 22; a type outside gives an empty row.
+// The data window row of a unit type 1 to 22, from its record; a type outside
+// gives an empty row.
 const UnitTypeRow &UnitTypeRowOf(int type);
 
 } // namespace tv

@@ -39,6 +39,26 @@ FlowsheetModel Stream(std::initializer_list<float> flows, std::initializer_list<
 class TestStreamFigures : public QObject {
     Q_OBJECT
 private slots:
+    // The target beside the heading of a stream found by its source alone:
+    // the stored code as a box shows it, never in the user's separator.
+    void target_data()
+    {
+        QTest::addColumn<float>("target");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a unit") << 3.0f << " 3";
+        QTest::newRow("a product") << 0.2f << " .2";
+        QTest::newRow("a non-process stream") << 0.05f << " .05";
+        QTest::newRow("none") << 0.0f << " 0";
+    }
+    void target()
+    {
+        QFETCH(float, target);
+        QFETCH(QString, text);
+        FlowsheetModel m = Stream({1.0f}, {18.0f});
+        m.StreamTable(1, ColStreamTarget) = target;
+        QCOMPARE(ComputeStreamFigures(m, 1, QStringLiteral(",")).target, text);
+    }
+
     void hundredths_data()
     {
         QTest::addColumn<float>("value");

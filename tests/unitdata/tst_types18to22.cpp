@@ -412,7 +412,8 @@ void TestTypes18to22::tableRows()
     // keeps its preset code; only 19 and 21 write LastColumn.
     for (int t = 18; t <= 22; ++t) {
         const UnitTypeRow &s = UnitTypeRowOf(t);
-        QVERIFY(s.hasWindow);
+        QCOMPARE(s.type, t);
+        QVERIFY(s.designClientHeight > 0);
         QCOMPARE(s.kind, t == 18 || t == 22 ? OutletKind::One : OutletKind::Multi);
         QCOMPARE(s.destinations, t == 18 || t == 22 ? 1 : 2);
         QCOMPARE(WritesLastColumn(s), t == 19 || t == 21);

@@ -11,7 +11,7 @@
 
 #include "editor/UnitDataRegistry.h"
 #include "editor/frmUnits.h"
-#include "unitdata/UnitDataWindows12to17.h"
+#include "unitdata/UnitDataForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -51,7 +51,7 @@ void SetUp(int type)
 class TestUnitDataForms12to17 : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterUnitDataWindows12to17(); }
+    void initTestCase() { RegisterUnitDataWindows(); }
     void init() { scope_.begin(); }
     void cleanup() { scope_.end(); }
     void opening_data();

@@ -454,7 +454,8 @@ void TestUnitDataTypes1::tableRows()
     QCOMPARE(UnitTypeRowOf(11).rewritePresetColumn, 6);
     QCOMPARE(UnitTypeRowOf(11).rewritePresetCode, NonProcessSatSteam);
     for (int t : {1, 5, 8, 9, 11}) {
-        QVERIFY(UnitTypeRowOf(t).hasWindow);
+        QCOMPARE(UnitTypeRowOf(t).type, t);
+        QVERIFY(UnitTypeRowOf(t).designClientHeight > 0);
         QCOMPARE(WritesLastColumn(UnitTypeRowOf(t)), t == 9 || t == 11);
     }
 }

@@ -13,7 +13,7 @@
 #include "editor/frmUnits.h"
 #include "platform/Twips.h"
 #include "unitdata/UnitDataForm.h"
-#include "unitdata/UnitDataWindows18to22.h"
+#include "unitdata/UnitDataForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
