@@ -24,7 +24,7 @@
 #include "propbank/MassBasis.h"
 #include "propbank/PropertyBank.h"
 #include "unitdata/UnitDataRules.h"
-#include "unitdata/UnitTypeTable.h"
+#include "unittypes/UnitDataRow.h"
 
 #include <QCoreApplication>
 #include <QDir>

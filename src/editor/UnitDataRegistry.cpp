@@ -1,7 +1,7 @@
 #include "editor/UnitDataRegistry.h"
 
 #include "model/Codes.h"
-#include "unitdata/UnitDataForm.h"
+#include "platform/RoadSeam.h"
 
 #include <array>
 #include <optional>
@@ -25,11 +25,7 @@ UnitDataHandOver UnitDataWindowFor(int type)
     if (const std::optional<UnitDataHandOver> &standIn = standIns()[type])
         return *standIn;
     return [type](const QString &unitText, const QString &typeText) {
-        UnitDataForm *w = UnitDataWindows::form<UnitDataForm>(type);
-        JoinEditorDependants(w);
-        w->TxtFields[1]->setText(unitText);
-        w->TxtFields[2]->setText(typeText);
-        w->showForm();
+        TakeRoad(Roads().unitDataWindow, type, unitText, typeText);
     };
 }
 

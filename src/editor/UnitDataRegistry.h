@@ -4,7 +4,8 @@
 // creates and loads it; an open window only gets the text), then TxtFields(2)
 // with the type number, then shows it. The editor has set OutletCount and
 // CurrentUnit before. Every unit type 1 to 22 has its window (frmData01 to
-// frmData22, reached by number); tests may stand a window of their own in
+// frmData22, reached by number), which the road layer opens, as the data
+// windows stand above the editor; tests may stand a window of their own in
 // for a type, or none, so that a click on its unit does nothing.
 
 #include "editor/EditorDependants.h"

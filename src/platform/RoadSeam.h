@@ -21,6 +21,9 @@ struct RoadHooks {
     std::function<void()> dataFileCreationClosed;
     // An engine run window's close handling that ends the run.
     std::function<void()> engineRunEnded;
+    // A click on a unit of the editor's diagram: its type's data window with
+    // the unit's and the type's numbers.
+    std::function<void(int type, const QString &unitText, const QString &typeText)> unitDataWindow;
 };
 
 RoadHooks &Roads();

@@ -1,11 +1,13 @@
 #include "roads/Roads.h"
 
+#include "editor/EditorDependants.h"
 #include "editor/frmUnits.h"
 #include "files/EngineHandOver.h"
 #include "files/frmDataFileCr.h"
 #include "model/FlowsheetModel.h"
 #include "platform/RoadSeam.h"
 #include "results/frmResults.h"
+#include "unitdata/UnitDataForm.h"
 
 namespace tv {
 
@@ -29,6 +31,13 @@ void InstallRoads()
     r.dataFileCreation = [] { form<frmDataFileCr>()->showForm(); };
     r.dataFileCreationClosed = PressEditorCancel;
     r.engineRunEnded = EndEngineRun;
+    r.unitDataWindow = [](int type, const QString &unitText, const QString &typeText) {
+        UnitDataForm *w = UnitDataWindows::form<UnitDataForm>(type);
+        JoinEditorDependants(w);
+        w->TxtFields[1]->setText(unitText);
+        w->TxtFields[2]->setText(typeText);
+        w->showForm();
+    };
 }
 
 } // namespace tv

@@ -8,7 +8,7 @@
 #include "model/FlowsheetModel.h"
 #include "editor/Diagram.h"
 #include "unitdata/RoleBoxes.h"
-#include "unitdata/UnitTypeTable.h"
+#include "unittypes/UnitDataRow.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,7 +7,7 @@
 // the diagram rules, the data rules and the help read the record and know
 // nothing else of a type.
 
-#include "unitdata/UnitTypeTable.h"
+#include "unittypes/UnitDataRow.h"
 
 #include <vector>
 

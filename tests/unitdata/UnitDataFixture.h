@@ -7,7 +7,7 @@
 #include "model/Codes.h"
 #include "model/FlowsheetModel.h"
 #include "unitdata/UnitDataRules.h"
-#include "unitdata/UnitTypeTable.h"
+#include "unittypes/UnitDataRow.h"
 
 #include <QMap>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include "TestMain.h"
 #include "Types12to17Fixture.h"
 
-#include "unitdata/UnitTypeTable.h"
+#include "unittypes/UnitDataRow.h"
 
 using namespace tv;
 using namespace tvtest;

@@ -7,7 +7,7 @@
 #include "UnitDataFixture.h"
 
 #include "model/NumberForm.h"
-#include "unitdata/UnitTypeTable.h"
+#include "unittypes/UnitDataRow.h"
 
 using namespace tv;
 using namespace tvtest;
