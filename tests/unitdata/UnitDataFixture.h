@@ -26,6 +26,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <vector>
+
 namespace tvtest {
 
 inline int RoleOf(const QString &name)
@@ -259,6 +261,76 @@ inline int ProductsOf(const tv::FlowsheetModel &m, int u)
         products += tv::IsProductCode(v) && tv::NonProcessLabel(v).isEmpty() ? 1 : 0;
     }
     return products;
+}
+
+// The heights of the unit data windows, one case a row: the unit as set up
+// by SetUpUnit, the height its type's rule gives (0: the design height
+// stays; -1: not looked at) and the outer height the window opens at (0:
+// not opened), in twips.
+struct HeightCase {
+    const char *tag;
+    int type;
+    int components;
+    int outlets;
+    float preset;
+    int rule;
+    int window;
+};
+
+inline const std::vector<HeightCase> &HeightCases()
+{
+    static const std::vector<HeightCase> cases = {
+        {"1: only its options", 1, 3, 0, 0, 0, 0},
+        {"2", 2, 3, 1, 0, 0, 2040},
+        {"3 one", 3, 3, 1, 0, 2040, 2040},
+        {"3 five", 3, 3, 5, 0, 4920, 0},
+        {"3, four", 3, 3, 4, 0, -1, 4200},
+        {"4 one component", 4, 1, 1, 0, 5640, 5640},
+        {"4 fourteen", 4, 14, 1, 0, 10320, 0},
+        {"4, three outlets, three components", 4, 3, 3, 0, -1, 6360},
+        {"5, 1", 5, 1, 0, 0, 4200, 0},
+        {"5, 2", 5, 2, 0, 0, 4200, 0},
+        {"5, 3", 5, 3, 0, 0, 4560, 0},
+        {"5, 4", 5, 4, 0, 0, 4560, 0},
+        {"5, 9", 5, 9, 0, 0, 5640, 0},
+        {"5, 14", 5, 14, 0, 0, 6360, 0},
+        {"6 at design", 6, 3, 2, 0, -1, 2760},
+        {"7", 7, 3, 2, 0, -1, 2760},
+        {"8: design", 8, 3, 0, 0, 0, 2760},
+        {"9, 1", 9, 1, 0, 0, 4560, 0},
+        {"9, 14", 9, 14, 0, 0, 9240, 9240},
+        {"10 SW", 10, 3, 2, tv::NonProcessSatSteam, 2400, 2400},
+        {"10 WS", 10, 3, 2, tv::NonProcessWaterSteam, 2760, 2760},
+        {"10 other code", 10, 3, 2, 0, 0, 0},
+        {"11, 1", 11, 1, 0, 0, 3840, 3840},
+        {"11, 3", 11, 3, 0, 0, 4560, 0},
+        {"11, 14", 11, 14, 0, 0, 8520, 8520},
+        {"11, none", 11, 0, 0, 0, 0, 0},
+        {"12, one component", 12, 1, 0, 0, 4200, 0},
+        {"12, three", 12, 3, 0, 0, 4920, 0},
+        {"12, fourteen", 12, 14, 0, 0, 8880, 0},
+        {"12, none keeps the design", 12, 0, 0, 0, 0, 0},
+        {"13 keeps its design", 13, 3, 0, 0, 0, 0},
+        {"14 keeps its design", 14, 3, 0, 0, 0, 0},
+        {"15 keeps its design", 15, 3, 0, 0, 0, 0},
+        {"16 keeps its design", 16, 3, 0, 0, 0, 0},
+        {"17 keeps its design", 17, 3, 0, 0, 0, 0},
+        {"18 keeps its design height", 18, 3, 0, 0, 0, 3480},
+        {"19 none", 19, 0, 0, 0, 3480, 0},
+        {"19 one", 19, 1, 0, 0, 3480, 3480},
+        {"19 two", 19, 2, 0, 0, 3480, 0},
+        {"19 three", 19, 3, 0, 0, 3840, 3840},
+        {"19 fourteen", 19, 14, 0, 0, 5640, 5640},
+        {"20 one", 20, 1, 0, 0, 4200, 0},
+        {"20 five", 20, 5, 0, 0, 4920, 4920},
+        {"20 fourteen", 20, 14, 0, 0, 6360, 0},
+        {"21 one", 21, 1, 0, 0, 4200, 4200},
+        {"21 fourteen", 21, 14, 0, 0, 8880, 8880},
+        {"21 none keeps the design", 21, 0, 0, 0, 0, 0},
+        {"22 two", 22, 2, 0, 0, 4200, 4200},
+        {"22 thirteen", 22, 13, 0, 0, 6360, 0},
+    };
+    return cases;
 }
 
 // A "Modify Units Data" pass over row 1 as stored, its window confirmed as

@@ -27,65 +27,19 @@ private slots:
 
 void TestUnitDataLoad::heights_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("components");
-    QTest::addColumn<int>("outlets");     // 0: as the type picture leaves it
-    QTest::addColumn<double>("preset");   // the code type 10's picture chose
-    QTest::addColumn<int>("height");      // 0: the design height stays
-    QTest::newRow("1: only its options") << 1 << 3 << 0 << 0.0 << 0;
-    QTest::newRow("2") << 2 << 3 << 1 << 0.0 << 0;
-    QTest::newRow("3 one") << 3 << 3 << 1 << 0.0 << 2040;
-    QTest::newRow("3 five") << 3 << 3 << 5 << 0.0 << 4920;
-    QTest::newRow("4 one component") << 4 << 1 << 1 << 0.0 << 5640;
-    QTest::newRow("4 fourteen") << 4 << 14 << 1 << 0.0 << 10320;
-    QTest::newRow("5, 1") << 5 << 1 << 0 << 0.0 << 4200;
-    QTest::newRow("5, 2") << 5 << 2 << 0 << 0.0 << 4200;
-    QTest::newRow("5, 3") << 5 << 3 << 0 << 0.0 << 4560;
-    QTest::newRow("5, 4") << 5 << 4 << 0 << 0.0 << 4560;
-    QTest::newRow("5, 9") << 5 << 9 << 0 << 0.0 << 5640;
-    QTest::newRow("5, 14") << 5 << 14 << 0 << 0.0 << 6360;
-    QTest::newRow("8: design") << 8 << 3 << 0 << 0.0 << 0;
-    QTest::newRow("9, 1") << 9 << 1 << 0 << 0.0 << 4560;
-    QTest::newRow("9, 14") << 9 << 14 << 0 << 0.0 << 9240;
-    QTest::newRow("10 SW") << 10 << 3 << 2 << double(NonProcessSatSteam) << 2400;
-    QTest::newRow("10 WS") << 10 << 3 << 2 << double(NonProcessWaterSteam) << 2760;
-    QTest::newRow("10 other code") << 10 << 3 << 2 << 0.0 << 0;
-    QTest::newRow("11, 1") << 11 << 1 << 0 << 0.0 << 3840;
-    QTest::newRow("11, 3") << 11 << 3 << 0 << 0.0 << 4560;
-    QTest::newRow("11, 14") << 11 << 14 << 0 << 0.0 << 8520;
-    QTest::newRow("11, none") << 11 << 0 << 0 << 0.0 << 0;
-    QTest::newRow("12, one component") << 12 << 1 << 0 << 0.0 << 4200;
-    QTest::newRow("12, three") << 12 << 3 << 0 << 0.0 << 4920;
-    QTest::newRow("12, fourteen") << 12 << 14 << 0 << 0.0 << 8880;
-    QTest::newRow("12, none keeps the design") << 12 << 0 << 0 << 0.0 << 0;
-    for (int t = 13; t <= 17; ++t)
-        QTest::newRow(qPrintable(QStringLiteral("%1 keeps its design").arg(t))) << t << 3 << 0 << 0.0 << 0;
-    QTest::newRow("18 keeps its design height") << 18 << 3 << 0 << 0.0 << 0;
-    QTest::newRow("19 none") << 19 << 0 << 0 << 0.0 << 3480;
-    QTest::newRow("19 one") << 19 << 1 << 0 << 0.0 << 3480;
-    QTest::newRow("19 two") << 19 << 2 << 0 << 0.0 << 3480;
-    QTest::newRow("19 three") << 19 << 3 << 0 << 0.0 << 3840;
-    QTest::newRow("19 fourteen") << 19 << 14 << 0 << 0.0 << 5640;
-    QTest::newRow("20 one") << 20 << 1 << 0 << 0.0 << 4200;
-    QTest::newRow("20 five") << 20 << 5 << 0 << 0.0 << 4920;
-    QTest::newRow("20 fourteen") << 20 << 14 << 0 << 0.0 << 6360;
-    QTest::newRow("21 one") << 21 << 1 << 0 << 0.0 << 4200;
-    QTest::newRow("21 fourteen") << 21 << 14 << 0 << 0.0 << 8880;
-    QTest::newRow("21 none keeps the design") << 21 << 0 << 0 << 0.0 << 0;
-    QTest::newRow("22 two") << 22 << 2 << 0 << 0.0 << 4200;
-    QTest::newRow("22 thirteen") << 22 << 13 << 0 << 0.0 << 6360;
+    QTest::addColumn<int>("index");   // into HeightCases()
+    for (std::size_t i = 0; i < HeightCases().size(); ++i)
+        if (HeightCases()[i].rule >= 0)
+            QTest::newRow(HeightCases()[i].tag) << int(i);
 }
 
 void TestUnitDataLoad::heights()
 {
-    QFETCH(int, type);
-    QFETCH(int, components);
-    QFETCH(int, outlets);
-    QFETCH(double, preset);
-    QFETCH(int, height);
+    QFETCH(int, index);
+    const HeightCase &h = HeightCases()[std::size_t(index)];
     FlowsheetModel &m = Model();
-    SetUpUnit(m, type, components, outlets, float(preset));
-    QCOMPARE(LoadHeight(UnitTypeRowOf(type), m, 1), height);
+    SetUpUnit(m, h.type, h.components, h.outlets, h.preset);
+    QCOMPARE(LoadHeight(UnitTypeRowOf(h.type), m, 1), h.rule);
 }
 
 void TestUnitDataLoad::lists()

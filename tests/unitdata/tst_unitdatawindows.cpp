@@ -142,47 +142,22 @@ void TestUnitDataWindows::firstPass()
 
 void TestUnitDataWindows::heights_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("components");
-    QTest::addColumn<int>("outlets");     // 0: as the type picture leaves it
-    QTest::addColumn<double>("preset");   // the code type 10's picture chose
-    QTest::addColumn<int>("height");
-    QTest::newRow("2") << 2 << 3 << 1 << 0.0 << 2040;
-    QTest::newRow("3, one outlet") << 3 << 3 << 1 << 0.0 << 2040;
-    QTest::newRow("3, four") << 3 << 3 << 4 << 0.0 << 4200;
-    QTest::newRow("4, one component") << 4 << 1 << 1 << 0.0 << 5640;
-    QTest::newRow("4, three outlets, three components") << 4 << 3 << 3 << 0.0 << 6360;
-    QTest::newRow("6 at design") << 6 << 3 << 2 << 0.0 << 2760;
-    QTest::newRow("7") << 7 << 3 << 2 << 0.0 << 2760;
-    QTest::newRow("8 design") << 8 << 3 << 0 << 0.0 << 2760;
-    QTest::newRow("9, 14") << 9 << 14 << 0 << 0.0 << 9240;
-    QTest::newRow("10 SW") << 10 << 3 << 2 << double(NonProcessSatSteam) << 2400;
-    QTest::newRow("10 WS") << 10 << 3 << 2 << double(NonProcessWaterSteam) << 2760;
-    QTest::newRow("11, 1") << 11 << 1 << 0 << 0.0 << 3840;
-    QTest::newRow("11, 14") << 11 << 14 << 0 << 0.0 << 8520;
-    QTest::newRow("18 at design") << 18 << 3 << 0 << 0.0 << 3480;
-    QTest::newRow("19 one") << 19 << 1 << 0 << 0.0 << 3480;
-    QTest::newRow("19 three") << 19 << 3 << 0 << 0.0 << 3840;
-    QTest::newRow("19 fourteen") << 19 << 14 << 0 << 0.0 << 5640;
-    QTest::newRow("20 five") << 20 << 5 << 0 << 0.0 << 4920;
-    QTest::newRow("21 one") << 21 << 1 << 0 << 0.0 << 4200;
-    QTest::newRow("21 fourteen") << 21 << 14 << 0 << 0.0 << 8880;
-    QTest::newRow("22 two") << 22 << 2 << 0 << 0.0 << 4200;
+    QTest::addColumn<int>("index");   // into HeightCases()
+    for (std::size_t i = 0; i < HeightCases().size(); ++i)
+        if (HeightCases()[i].window > 0)
+            QTest::newRow(HeightCases()[i].tag) << int(i);
 }
 
 void TestUnitDataWindows::heights()
 {
-    QFETCH(int, type);
-    QFETCH(int, components);
-    QFETCH(int, outlets);
-    QFETCH(double, preset);
-    QFETCH(int, height);
+    QFETCH(int, index);
+    const HeightCase &h = HeightCases()[std::size_t(index)];
     FlowsheetModel &m = Model();
-    SetUpUnit(m, type, components, outlets, float(preset));
+    SetUpUnit(m, h.type, h.components, h.outlets, h.preset);
     form<frmUnits>();
-    UnitDataForm *w = OpenUnit(type);
+    UnitDataForm *w = OpenUnit(h.type);
     QVERIFY(w);
-    QCOMPARE(w->windowHeightTwips(), height);
+    QCOMPARE(w->windowHeightTwips(), h.window);
     // Every destination list is the unit's DestinationList.
     QCOMPARE(w->Picker[4]->items(), (QStringList{"P", "2", "3", "4"}));
 }
