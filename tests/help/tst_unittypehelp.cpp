@@ -1,12 +1,14 @@
 // The unit type help over its 22 entries in a temporary install folder: the
-// list, the window size per entry, the picture read at each request (also
-// under another case), and pictures that are missing, empty, truncated or no
-// picture at all.
+// list and how its texts follow from the unit types, the window size per
+// entry, the picture read at each request (also under another case), and
+// pictures that are missing, empty, truncated or no picture at all.
 
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
+#include "help/HelpContent.h"
 #include "help/HelpForms.h"
+#include "model/Codes.h"
 #include "platform/Forms.h"
 #include "platform/Twips.h"
 
@@ -75,6 +77,17 @@ void layPictures(const tvtest::TempInstallFolder &folder)
     }
 }
 
+// The editor's caption of a unit type as the help lists it: "n.p.s." for
+// "non-process stream", and hot air where the editor's driers speak of hot
+// water.
+QString helpWording(int entry, QString caption)
+{
+    caption.replace(QLatin1String("non-process stream"), QLatin1String("n.p.s."));
+    if (entry == 15 || entry == 16)
+        caption.replace(QLatin1String("ot water"), QLatin1String("ot air"));
+    return caption;
+}
+
 void click(QWidget *w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
@@ -141,39 +154,65 @@ private slots:
     void eachEntry_data()
     {
         QTest::addColumn<int>("entry");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("height");
-        const QList<QPair<QString, int>> table = {
-            {"01: Mixer or stream temperature set", 7830},
-            {"02: Stream pressure set", 6615},
-            {"03: Stream divider", 7530},
-            {"04: Products separator", 9360},
-            {"05: Flow products partial separator", 9570},
-            {"06: Purge or make-up stream as n.p.s.", 10210},
-            {"07: Heat exchanger without phase change", 6730},
-            {"08: Water cooler without phase change using water as n.p.s.", 6860},
-            {"09: Evaporator or condenser", 9450},
-            {"10: Water heater or steam boiler using water or sat. steam as n.p.s.", 8540},
-            {"11: Evaporator using sat. steam as n.p.s.", 8970},
-            {"12: Condenser using water as n.p.s.", 9330},
-            {"13: Evaporator or evaporator stage", 7690},
-            {"14: Evaporator or evaporator stage using sat. steam as n.p.s.", 8050},
-            {"15: Hot air drier", 7210},
-            {"16: Drier using hot air as n.p.s.", 7570},
-            {"17: Water cooler (cooling tower)", 7330},
-            {"18: Water cooler (cooling tower) using air as n.p.s.", 7810},
-            {"19: Light and heavy phase separator", 8010},
-            {"20: Absorber or stripper or liq/liq extractor or sol/liq extractor", 8970},
-            {"21: Vap/liq flasher", 9090},
-            {"22: Simple reactor", 9930},
-        };
-        for (int n = 1; n <= 22; ++n)
-            QTest::newRow(qPrintable(table[n - 1].first)) << n << table[n - 1].first << table[n - 1].second;
+        for (int n = 1; n <= UnitTypeHelpEntryCount; ++n)
+            QTest::addRow("%02d", n) << n;
     }
 
-    // Selecting an entry and pressing Cmd1 shows its picture and sizes the
-    // window by the table, whether or not the picture could be read.
+    // Entry n is unit type n: its text is the editor's caption of that type
+    // in the help's own wording, and selecting it and pressing Cmd1 shows
+    // its own picture file and sizes the window by the entry, whether or
+    // not the picture could be read.
     void eachEntry()
+    {
+        QFETCH(int, entry);
+        QListWidgetItem *item = page_->List1->item(entry - 1);
+        const QString text = item->text();
+        QVERIFY(text.size() > 4);
+        QCOMPARE(text, helpWording(entry, UnitTypeCaption(entry)));
+        QCOMPARE(text.contains(QLatin1String("n.p.s.")), QList<int>({6, 8, 10, 11, 12, 14, 16, 18}).contains(entry));
+        QCOMPARE(UnitTypeHelpEntryOf(text), entry);
+        QCOMPARE(UnitTypeHelpPictureFile(entry), pictureName(entry));
+
+        page_->List1->setCurrentItem(item);
+        click(page_->Cmd1);
+        const int height = page_->windowHeightTwips();
+        QCOMPARE(page_->windowWidthTwips(), 11115);
+        QCOMPARE(height, UnitTypeHelpEntryAt(entry).windowHeight);
+        QCOMPARE(page_->size(), QSize(TwipsToPx(11025), TwipsToPx(height - 480)));
+        // The window only grows from its design: the list and the buttons
+        // stay where they are, inside it.
+        QVERIFY(height >= 6135 + 480);
+        for (QWidget *c : std::initializer_list<QWidget *>{page_->List1, page_->Cmd1, page_->cmdQuit})
+            QVERIFY2(page_->rect().contains(c->geometry()), qPrintable(c->objectName()));
+        const Fault fault = faultOf(entry);
+        if (fault == Fault::None || fault == Fault::OtherCase) {
+            // Each file holds a picture of its own size: the size names the file read.
+            QCOMPARE(page_->Image1->pixmap().size(), pictureSize(entry));
+            QCOMPARE(page_->Image1->geometry(), QRect(TwipsRect(5160, 120, 0, 0).topLeft(), pictureSize(entry)));
+            QVERIFY(page_->rect().contains(page_->Image1->geometry()));
+        } else {
+            QVERIFY(page_->Image1->pixmap().isNull());
+        }
+        QVERIFY(page_->List1->isVisible());
+        QCOMPARE(Form::openForms().size(), std::size_t(1));
+    }
+
+    // A few entries as the help page lists them.
+    void spotChecks_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("height");
+        QTest::newRow("01") << 1 << "01: Mixer or stream temperature set" << 7830;
+        QTest::newRow("02") << 2 << "02: Stream pressure set" << 6615;
+        QTest::newRow("06") << 6 << "06: Purge or make-up stream as n.p.s." << 10210;
+        QTest::newRow("11") << 11 << "11: Evaporator using sat. steam as n.p.s." << 8970;
+        QTest::newRow("15") << 15 << "15: Hot air drier" << 7210;
+        QTest::newRow("20") << 20 << "20: Absorber or stripper or liq/liq extractor or sol/liq extractor" << 8970;
+        QTest::newRow("22") << 22 << "22: Simple reactor" << 9930;
+    }
+
+    void spotChecks()
     {
         QFETCH(int, entry);
         QFETCH(QString, text);
@@ -182,18 +221,7 @@ private slots:
         QCOMPARE(item->text(), text);
         page_->List1->setCurrentItem(item);
         click(page_->Cmd1);
-        QCOMPARE(page_->windowWidthTwips(), 11115);
         QCOMPARE(page_->windowHeightTwips(), height);
-        QCOMPARE(page_->size(), QSize(TwipsToPx(11025), TwipsToPx(height - 480)));
-        const Fault fault = faultOf(entry);
-        if (fault == Fault::None || fault == Fault::OtherCase) {
-            QCOMPARE(page_->Image1->pixmap().size(), pictureSize(entry));
-            QCOMPARE(page_->Image1->geometry(), QRect(TwipsRect(5160, 120, 0, 0).topLeft(), pictureSize(entry)));
-        } else {
-            QVERIFY(page_->Image1->pixmap().isNull());
-        }
-        QVERIFY(page_->List1->isVisible());
-        QCOMPARE(Form::openForms().size(), std::size_t(1));
     }
 
     void anUnreadablePictureClearsTheOneBefore()

@@ -6,7 +6,7 @@
 
 #include "../editor/EditorTestSupport.h"
 #include "TestMain.h"
-#include "UnitDataWindowFixture.h"
+#include "UnitDataFixture.h"
 
 #include "editor/DataCompletion.h"
 #include "editor/Diagram.h"
@@ -30,7 +30,7 @@ namespace {
 struct UnitStep {
     int type;
     int picture;
-    QStringList entries;   // as Fill below reads them
+    QStringList entries;   // as tvtest::Fill reads them
 };
 
 struct Flowsheet {
@@ -40,12 +40,6 @@ struct Flowsheet {
     std::vector<UnitStep> units;
     int products;
 };
-
-// As a user fills a unit data window in: see FillByClicks.
-void Fill(UnitDataForm *w, const QStringList &steps)
-{
-    tvtest::FillByClicks(w, steps);
-}
 
 UnitDataForm *OpenDataWindow()
 {
@@ -138,7 +132,7 @@ void BuildSheet(frmUnits *ed, const Flowsheet &s, tvtest::MessageRecorder &messa
         UnitDataForm *w = OpenDataWindow();
         QVERIFY2(w, qPrintable(QStringLiteral("unit %1").arg(u)));
         QCOMPARE(w->type(), s.units[u - 1].type);
-        Fill(w, s.units[u - 1].entries);
+        tvtest::Fill(w, s.units[u - 1].entries);
         PressButton(w->CmdOK);
         QVERIFY2(messages.events.isEmpty(), qPrintable(QStringLiteral("unit %1: %2").arg(u).arg(messages.events.join(' '))));
         QVERIFY(!OpenDataWindow());

@@ -7,12 +7,6 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 #include "UnitDataFixture.h"
-#include "UnitDataWindowFixture.h"
-
-#include "editor/UnitDataRegistry.h"
-#include "editor/frmUnits.h"
-#include "unitdata/UnitDataForm.h"
-#include "unitdata/UnitDataRules.h"
 
 #include <QLineEdit>
 
@@ -45,6 +39,17 @@ namespace {
 const float Values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                         -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, 3e9f, -1.0f, -2.5f, 0.5f, 5.0f, 15.0f, 99.0f};
 const char *const ValueNames[] = {"NaN", "inf", "-inf", "1E+30", "-1E+30", "3E+09", "-1", "-2.5", ".5", "5", "15", "99"};
+
+// Whether the rows of unit type `type` are to run: TV_UNIT_TYPES="first-last"
+// names the types of this run (all when unset), so that groups of types can
+// run side by side.
+bool Runs(int type)
+{
+    const QStringList range = qEnvironmentVariable("TV_UNIT_TYPES").split(QLatin1Char('-'));
+    if (range.size() != 2)
+        return true;
+    return type >= range[0].toInt() && type <= range[1].toInt();
+}
 } // namespace
 
 void TestOddStoredValues::everyWindow_data()
@@ -53,7 +58,7 @@ void TestOddStoredValues::everyWindow_data()
     QTest::addColumn<int>("valueIndex");
     QTest::addColumn<int>("components");
     for (int type = 1; type <= UnitTypeCount; ++type)
-        for (int v = 0; v < int(std::size(Values)); ++v)
+        for (int v = 0; Runs(type) && v < int(std::size(Values)); ++v)
             for (int nc : {3, MaxComponents})
                 QTest::addRow("type %d, %s, %d components", type, ValueNames[v], nc) << type << v << nc;
 }
@@ -65,7 +70,7 @@ void TestOddStoredValues::everyWindow()
     QFETCH(int, components);
     const float value = Values[valueIndex];
     FlowsheetModel &m = Model();
-    SetUpFlowsheet(m, 2);
+    SetUpFlowsheet(m);
     m.ComponentCount = std::int16_t(components);
     for (int c = 4; c <= components; ++c)
         m.ComponentNames(c) = QStringLiteral("C%1").arg(c);
@@ -119,7 +124,8 @@ void TestOddStoredValues::oddTypedTexts_data()
                                  "&H7FFFFFFF", "NaN", "-", ".", "1E", "1E+", "99999999999999999999999"};
     for (int type = 1; type <= UnitTypeCount; ++type)
         for (const char *t : texts)
-            QTest::addRow("type %d, %s", type, t) << type << QString::fromLatin1(t);
+            if (Runs(type))
+                QTest::addRow("type %d, %s", type, t) << type << QString::fromLatin1(t);
 }
 
 // A first pass with the same odd text typed into every box of the window.
@@ -128,7 +134,7 @@ void TestOddStoredValues::oddTypedTexts()
     QFETCH(int, type);
     QFETCH(QString, text);
     FlowsheetModel &m = Model();
-    SetUpType(m, type);
+    SetUpUnit(m, type);
     form<frmUnits>();
     UnitDataForm *w = OpenUnit(type);
     QVERIFY(w);
@@ -160,7 +166,7 @@ void TestOddStoredValues::handOverOfOddUnitNumber()
     QFETCH(QString, shown);
     QFETCH(int, current);
     FlowsheetModel &m = Model();
-    SetUpFlowsheet(m, 2);
+    SetUpFlowsheet(m);
     m.UnitTable(1, ColUnitNo) = unitNo;
     m.UnitTable(1, ColFirstOutlet) = 2;
     m.ModifyDataMode = 1;
