@@ -3,6 +3,7 @@
 #include "model/Codes.h"
 #include "model/NumberForm.h"
 #include "platform/TextFile.h"
+#include "unittypes/UnitTypeRecord.h"
 
 #include <cmath>
 #include <limits>
@@ -16,8 +17,6 @@ constexpr int ComponentLines = 1 + PropertyLines;   // a name line and a propert
 constexpr int UnitGroupStart = 13;   // the groups after the first three lines
 constexpr int UnitGroupLast = 93;
 constexpr int UnitTailStart = 98;    // the last line: columns 99 and 100
-constexpr int TypeDivider = 3;
-constexpr int TypeSeparator = 4;
 
 void SetWhy(QString *why, const QString &text)
 {
@@ -387,13 +386,9 @@ bool CheckFlowsheetData(const FlowsheetModel &d, QString *why)
             SetWhy(why, QStringLiteral("unit %1 has a LastColumn above %2").arg(u).arg(MaxUnitColumns));
             return false;
         }
-        if (type == static_cast<float>(TypeDivider) || type == static_cast<float>(TypeSeparator)) {
-            const double perOutlet = type == static_cast<float>(TypeDivider) ? 1.0 : d.ComponentCount + 1.0;
-            const double outlets = (static_cast<double>(last) - 9.0) / perOutlet;
-            if (outlets != std::nearbyint(outlets) || outlets < 1.0 || outlets > MaxOutlets) {
-                SetWhy(why, QStringLiteral("unit %1 has no whole outlet count").arg(u));
-                return false;
-            }
+        if (!StoredOutletCountFits(static_cast<int>(type), last, d.ComponentCount)) {
+            SetWhy(why, QStringLiteral("unit %1 has no whole outlet count").arg(u));
+            return false;
         }
         for (int o = 0; o < MaxOutlets; ++o) {
             const float target = d.UnitTable(u, ColFirstOutlet + o);

@@ -1,6 +1,7 @@
 #include "unittypes/UnitTypeRecord.h"
 
 #include "model/Codes.h"
+#include "model/FlowsheetModel.h"
 #include "unittypes/UnitTypeParts.h"
 
 #include <array>
@@ -155,6 +156,16 @@ int OutletCountOfRecord(const UnitTypeRecord &r, float lastColumn, int component
     if (!(std::fabs(x) < 1000.0))
         return -1;   // no count a diagram could hold
     return static_cast<int>(std::nearbyint(x));
+}
+
+bool StoredOutletCountFits(int type, float lastColumn, int componentCount)
+{
+    const UnitTypeRecord &r = UnitTypeRecordOf(type);
+    if (r.type == 0 || r.data.destinationCount == DestinationCount::Fixed)
+        return true;
+    const double perOutlet = ComponentsPerOutlet(r.data) * static_cast<double>(componentCount) + 1.0;
+    const double outlets = (static_cast<double>(lastColumn) - 9.0) / perOutlet;
+    return outlets == std::nearbyint(outlets) && outlets >= 1.0 && outlets <= MaxOutlets;
 }
 
 std::vector<int> OutletSlotsOfRecord(const UnitTypeRecord &r, int outletCount)

@@ -88,6 +88,10 @@ template <int Type> UnitTypeRecord DescribeUnitType();
 // record's rule LastColumn = 9 + n (k ComponentCount + 1); -1 when no count
 // a diagram could hold comes out. 0 for a type outside 1 to 22.
 int OutletCountOfRecord(const UnitTypeRecord &r, float lastColumn, int componentCount);
+// Whether a stored LastColumn gives unit type `type` an outlet count it can
+// have: for a type whose count varies, the rule above exactly a whole count
+// from 1 to 5; a type with a fixed count always fits.
+bool StoredOutletCountFits(int type, float lastColumn, int componentCount);
 
 // The outlet slot of each outlet 1 to n: the record's own order for its
 // fixed count, else the common order of n outlets; empty for n outside 1 to 5.
