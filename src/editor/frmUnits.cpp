@@ -138,6 +138,7 @@ void frmUnits::titleOK()
         Label2->show();
         ComboNF->show();
     }
+    moveFocusTo({ComboNF, CmdModSel, CmdModData});
 }
 
 void frmUnits::pickFeedCount(const QString &text)
@@ -168,6 +169,7 @@ void frmUnits::pickFeedCount(const QString &text)
         m.UnitEditAction = EditNone;
     }
     showDiagram();
+    moveFocusTo({ComboUnits});
 }
 
 bool frmUnits::unitTypeRowActive() const
@@ -271,6 +273,7 @@ void frmUnits::dataCompletion()
     Frame1->change([](DiagramState &d) { DrawProductColumn(d, Model(), MissingPicture::LeaveEmpty); });
     CmdFileCr->setEnabled(true);
     CmdDataOK->setEnabled(false);
+    moveFocusTo({CmdFileCr});
 }
 
 void frmUnits::dataFileCreation()
@@ -296,6 +299,7 @@ void frmUnits::modifyUnitsSelections()
     if (m.UnitCount >= MaxUnits)
         CmdAddUnit->setEnabled(false);
     setWindowHeightTwips(EditorModifyHeight);
+    moveFocusTo({CmdAddUnit, CmdRemUnit, CmdModUnit, CmdModFeed});
 }
 
 void frmUnits::chooseUnitEdit(int action)
@@ -305,6 +309,7 @@ void frmUnits::chooseUnitEdit(int action)
         b->setEnabled(false);
     setWindowHeightTwips(EditorPositionHeight);
     SetCaption(LabelMod, UnitEditCaption(action));
+    moveFocusTo({ListMod});
 }
 
 void frmUnits::okMod()
@@ -356,6 +361,9 @@ void frmUnits::closeModificationRow()
     TxtFieldMod->hide();
     ListMod->show();
     setWindowHeightTwips(EditorUnitTypesHeight);
+    // An add or a change goes on with the unit type; a remove with the feed
+    // block, which takes no focus.
+    moveFocusTo({ComboUnits});
 }
 
 void frmUnits::cancelMod()
@@ -366,6 +374,7 @@ void frmUnits::cancelMod()
     for (QPushButton *b : {CmdAddUnit, CmdRemUnit, CmdModUnit, CmdModFeed})
         b->setEnabled(false);
     setWindowHeightTwips(EditorUnitTypesHeight);
+    moveFocusTo({CmdModSel});
 }
 
 void frmUnits::changeFeedBlock()
@@ -385,6 +394,7 @@ void frmUnits::changeFeedBlock()
     Label2->setEnabled(true);
     ComboNF->setEnabled(true);
     PressButton(CmdModData);
+    moveFocusTo({ComboNF});
 }
 
 void frmUnits::modifyUnitsData()

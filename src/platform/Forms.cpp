@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -35,6 +36,12 @@ std::vector<QPointer<Form>> &registry()
 void SetFormArea(QMdiArea *a)
 {
     area() = a;
+    // Qt's area has no scroll bars; a window that opens partly outside the
+    // area would keep its buttons out of reach.
+    if (a) {
+        a->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        a->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 }
 
 QMdiArea *FormArea()
@@ -107,11 +114,15 @@ void Form::setCloseBox(bool on)
 void Form::applyFrameSize()
 {
     const QSize px(TwipsToPx(clientTwips_.width()), TwipsToPx(clientTwips_.height()));
-    setFixedSize(px);
+    // The frame first: a window that grew inside a frame still at its old
+    // size has its new part clipped away from its repaint, and the frame's
+    // growth after it repaints only the frame's border, so the new part
+    // would stay unpainted until something else repaints the window.
     if (sub_) {
         const QMargins m = sub_->contentsMargins();
         sub_->setFixedSize(px.width() + m.left() + m.right(), px.height() + m.top() + m.bottom());
     }
+    setFixedSize(px);
 }
 
 void Form::setWindowWidthTwips(int width)
@@ -144,13 +155,15 @@ void Form::moveTwips(int left, int top)
 void Form::showForm()
 {
     QWidget *f = frame();
+    const bool opening = !f->isVisible();
     if (f->isMinimized())
         f->showNormal();
     f->show();
     // The area places a window wider or higher than itself partly above or
-    // left of its edge, where no scrolling reaches; keep the caption and the
-    // left side in sight, so that a larger main window shows all of it.
-    if (sub_ && (f->x() < 0 || f->y() < 0))
+    // left of its edge; keep the caption and the left side in sight. A window
+    // already open keeps its place: it lies left or above while the area is
+    // scrolled.
+    if (sub_ && opening && (f->x() < 0 || f->y() < 0))
         f->move(qMax(0, f->x()), qMax(0, f->y()));
     f->raise();
     if (sub_ && FormArea())
@@ -193,6 +206,37 @@ void Form::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+bool Form::focusNextPrevChild(bool next)
+{
+    // Qt passes the focus of a control that is disabled or hidden along the
+    // tab order, where the next control may be a button that closes the
+    // window: Enter would press it. The window keeps the focus instead
+    // (unless it is closing itself).
+    QWidget *f = focusWidget();
+    if (isVisible() && f && f != this && (!f->isEnabled() || !f->isVisible())) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void Form::moveFocusTo(std::initializer_list<QWidget *> next)
+{
+    QWidget *now = QApplication::focusWidget();
+    if (!now || (now != this && !isAncestorOf(now)))
+        return;
+    for (QWidget *w : next) {
+        if (!w || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        // A control below the window's lower edge is out of the user's reach.
+        if (!rect().contains(QRect(w->mapTo(this, QPoint(0, 0)), w->size())))
+            continue;
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
 std::vector<Form *> Form::openForms()
 {
     std::vector<Form *> out;
@@ -224,10 +268,56 @@ void Form::runLoad()
     RunHandler([this] { load(); });
 }
 
+namespace {
+// An option's click watch: whether the click under way is the user's and
+// whether it set the option.
+const char *const ClickWatched = "tvClickWatched";
+const char *const ClickByUser = "tvClickByUser";
+const char *const ClickSetIt = "tvClickSetIt";
+
+// The next click signal comes from code, not from the user.
+void markPressInCode(QAbstractButton *button)
+{
+    if (button->property(ClickWatched).toBool())
+        button->setProperty(ClickByUser, false);
+}
+} // namespace
+
+namespace detail {
+
+QAbstractButton *WatchOptionClicks(QAbstractButton *button)
+{
+    if (!qobject_cast<QRadioButton *>(button))
+        return nullptr;
+    if (!button->property(ClickWatched).toBool()) {
+        button->setProperty(ClickWatched, true);
+        // Every click of the user, by mouse, key or click(), begins with
+        // pressed; a click that sets the option toggles it before clicked.
+        QObject::connect(button, &QAbstractButton::pressed, button, [button] {
+            button->setProperty(ClickByUser, true);
+            button->setProperty(ClickSetIt, false);
+        });
+        QObject::connect(button, &QAbstractButton::toggled, button, [button](bool on) {
+            if (on)
+                button->setProperty(ClickSetIt, true);
+        });
+    }
+    return button;
+}
+
+bool OptionClickRuns(const QAbstractButton *option)
+{
+    return !option->property(ClickByUser).toBool() || option->property(ClickSetIt).toBool();
+}
+
+} // namespace detail
+
 void PressButton(QAbstractButton *button)
 {
-    if (button)
-        RunHandler([button] { emit button->clicked(button->isChecked()); });
+    if (!button)
+        return;
+    markPressInCode(button);
+    RunHandler([button] { emit button->clicked(button->isChecked()); });
 }
 
 void SetChecked(QAbstractButton *button, bool on)
@@ -250,6 +340,7 @@ void SetChecked(QAbstractButton *button, bool on)
             return;
         button->setChecked(on);
     }
+    markPressInCode(button);
     RunHandler([button, on] { emit button->clicked(on); });
 }
 

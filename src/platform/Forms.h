@@ -12,13 +12,23 @@
 // - it draws with the program's colours (tv::ProgramPalette), which its
 //   controls inherit;
 // - design sizes are client areas in twips; a height that a handler sets is
-//   the whole window's, of which caption and borders take 480 twips.
+//   the whole window's, of which caption and borders take 480 twips;
+// - the multiple-document area shows scroll bars while a window reaches
+//   beyond it;
+// - a control with the focus that a handler disables or hides leaves the
+//   focus to its window, never to the next button of the tab order; the
+//   handler hands it on (moveFocusTo) to the control the user needs next;
+// - an option button's click handling (OnEvent on its clicked signal) runs
+//   when a click sets the option, not for a click on the option already set;
+//   SetChecked and PressButton run it in any case.
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
 #include <vector>
 
@@ -47,6 +57,11 @@ public:
     int windowHeightTwips() const;
     void moveTwips(int left, int top);
 
+    // Gives the keyboard focus to the first of `next` that the user can use
+    // now (shown, enabled and wholly in sight), else to the window itself.
+    // Nothing changes while the focus is in another window.
+    void moveFocusTo(std::initializer_list<QWidget *> next);
+
     // Window decorations; set in the constructor, before the window is shown.
     void setCloseBox(bool on);
 
@@ -67,6 +82,7 @@ protected:
     virtual void unload() {}
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     template <class F> friend F *form();
@@ -131,6 +147,26 @@ void PressButton(QAbstractButton *button);
 // - a check box runs its click handling when its value changes.
 void SetChecked(QAbstractButton *button, bool on = true);
 
+namespace detail {
+// The option whose click handling `signal` of `sender` carries, or nullptr:
+// the clicked signal of an option button, which from then on is watched for
+// clicks that set it.
+QAbstractButton *WatchOptionClicks(QAbstractButton *button);
+template <class Sender, class Signal>
+QAbstractButton *OptionClicked([[maybe_unused]] Sender *sender, [[maybe_unused]] Signal signal)
+{
+    if constexpr (std::is_base_of_v<QAbstractButton, Sender> &&
+                  std::is_same_v<Signal, void (QAbstractButton::*)(bool)>) {
+        if (signal == &QAbstractButton::clicked)
+            return WatchOptionClicks(sender);
+    }
+    return nullptr;
+}
+// Whether the click that reaches the option's handlers now runs them: a
+// click by the user only when it set the option; a press in code always.
+bool OptionClickRuns(const QAbstractButton *option);
+} // namespace detail
+
 // The handler boundary: runs one handler of a user event. An exception that
 // escapes it (a model index error, a bad count) never reaches the event loop:
 // it is reported as a file error and the window stays usable.
@@ -141,7 +177,10 @@ void RunHandler(const std::function<void()> &handler) noexcept;
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection OnEvent(Sender *sender, Signal signal, QObject *context, Handler handler)
 {
-    return QObject::connect(sender, signal, context, [handler](auto &&...args) {
+    QAbstractButton *option = detail::OptionClicked(sender, signal);
+    return QObject::connect(sender, signal, context, [handler, option](auto &&...args) {
+        if (option && !detail::OptionClickRuns(option))
+            return;
         RunHandler([&] {
             if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
                 handler(args...);
@@ -155,7 +194,12 @@ QMetaObject::Connection OnEvent(Sender *sender, Signal signal, QObject *context,
 template <class Sender, class Signal, class Receiver>
 QMetaObject::Connection OnEvent(Sender *sender, Signal signal, Receiver *receiver, void (Receiver::*method)())
 {
-    return QObject::connect(sender, signal, receiver, [receiver, method] { RunHandler([&] { (receiver->*method)(); }); });
+    QAbstractButton *option = detail::OptionClicked(sender, signal);
+    return QObject::connect(sender, signal, receiver, [receiver, method, option] {
+        if (option && !detail::OptionClickRuns(option))
+            return;
+        RunHandler([&] { (receiver->*method)(); });
+    });
 }
 
 // A label or picture that answers a click, only while enabled. Like any

@@ -143,6 +143,28 @@ private slots:
         QVERIFY(messages.events.isEmpty());
     }
 
+    // The title "OK" disables itself: the focus goes on to the number of
+    // feeds, never to "Cancel", so Enter right after it keeps the editor;
+    // the pick of the number of feeds hands it on to the unit types.
+    void focusAfterTheTitleIsTheFeedCount()
+    {
+        frmUnits *ed = OpenEditor();
+        QApplication::setActiveWindow(ed->window());
+        QVERIFY(QTest::qWaitForWindowActive(ed->window()));
+        ed->TxtTITLE->setFocus();
+        QTest::keyClicks(ed->TxtTITLE, QStringLiteral("Plant"));
+        QTest::mouseClick(ed->CmdTitleOK, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), ed->ComboNF);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(existingForm<frmUnits>(), ed);
+        QVERIFY(!ed->isClosing());
+        QCOMPARE(Model().FlowsheetTitle, QStringLiteral("Plant"));
+        QCOMPARE(int(Model().ComponentCount), 3);
+        QCOMPARE(int(Model().FeedCount), 0);
+        PickFromCombo(ed->ComboNF, QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), ed->ComboUnits);
+    }
+
     void unitDescriptionMatchesExactly_data()
     {
         QTest::addColumn<QString>("text");

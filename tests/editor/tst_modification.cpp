@@ -176,6 +176,80 @@ private slots:
         QVERIFY(!ed->TxtFieldMod->isVisibleTo(ed) && ed->ListMod->isVisibleTo(ed));
     }
 
+    // The focus after each step of the modification road: on the control
+    // the step leads to, or on the window where the next step is a picture;
+    // Enter there never closes the editor. steps: buttons clicked in turn,
+    // "pick n" a number picked in the position row.
+    void focusGoesWhereTheRoadGoesOn_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("title OK") << QStringList{"CmdTitleOK"} << "CmdModSel";
+        QTest::newRow("Modify Units Selections") << QStringList{"CmdModSel"} << "CmdAddUnit";
+        QTest::newRow("Add Unit") << QStringList{"CmdModSel", "CmdAddUnit"} << "ListMod";
+        QTest::newRow("a position picked") << QStringList{"CmdModSel", "CmdRemUnit", "pick 2"} << "frmUnits";
+        QTest::newRow("OK Mod of a change") << QStringList{"CmdModSel", "CmdModUnit", "pick 2", "CmdOK"}
+                                            << "ComboUnits";
+        QTest::newRow("OK Mod of a remove") << QStringList{"CmdModSel", "CmdRemUnit", "pick 2", "CmdOK"}
+                                            << "frmUnits";
+        QTest::newRow("Canc. Mod") << QStringList{"CmdModSel", "CancelMod"} << "CmdModSel";
+        QTest::newRow("Change Feed Block") << QStringList{"CmdModSel", "CmdModFeed"} << "ComboNF";
+        QTest::newRow("Modify Units Data") << QStringList{"CmdModData"} << "frmUnits";
+    }
+    void focusGoesWhereTheRoadGoesOn()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, focus);
+        frmUnits *ed = loadFour();
+        QApplication::setActiveWindow(ed->window());
+        QVERIFY(QTest::qWaitForWindowActive(ed->window()));
+        for (const QString &step : steps) {
+            if (step.startsWith("pick ")) {
+                QListWidget *list = ed->ListMod;
+                list->setFocus();
+                QListWidgetItem *item = list->findItems(step.mid(5), Qt::MatchExactly).value(0);
+                QVERIFY(item);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+                QCOMPARE(ed->TxtFieldMod->text(), step.mid(5));
+                continue;
+            }
+            auto *b = ed->findChild<QPushButton *>(step);
+            QVERIFY2(b && b->isEnabled() && b->isVisible(), qPrintable(step));
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        }
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        QCOMPARE(now->objectName(), focus);
+        const int action = Model().UnitEditAction;
+        const int units = Model().UnitCount;
+        QTest::keyClick(now, Qt::Key_Return);
+        QCOMPARE(existingForm<frmUnits>(), ed);
+        QVERIFY(!ed->isClosing());
+        if (now->objectName().startsWith("Combo") || now == ed) {
+            // Enter there runs nothing.
+            QCOMPARE(int(Model().UnitEditAction), action);
+            QCOMPARE(int(Model().UnitCount), units);
+        }
+    }
+
+    // The position row opened by "Add Unit" shows its numbers: the part the
+    // window grew by is painted. No focus goes to the list, whose own repaint
+    // would hide a fault.
+    void thePositionRowShowsItsNumbers()
+    {
+        frmUnits *ed = loadFour();
+        QVERIFY(QTest::qWaitForWindowExposed(ed->window()));
+        if (QWidget *w = QApplication::focusWidget())
+            w->clearFocus();
+        PressButton(ed->CmdModSel);
+        QTest::qWait(50);   // the window paints between the two, as for a user
+        PressButton(ed->CmdAddUnit);
+        QCOMPARE(ed->windowHeightTwips(), 4815);
+        QCOMPARE(tvtest::ListTexts(ed->ListMod), (QStringList{"1", "2", "3", "4"}));
+        QVERIFY(ed->ListMod->viewport()->rect().intersects(ed->ListMod->visualItemRect(ed->ListMod->item(0))));
+        QVERIFY(tvtest::ShownAsRepainted(ed->frame()));
+    }
+
     // "OK Mod" over every action and position on four units. rows: where
     // each row 1 to 5 comes from (0 cleared, c: only its number kept);
     // types: the type labels of columns 1 to 5 (- empty); badges: which

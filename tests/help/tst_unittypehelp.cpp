@@ -297,6 +297,19 @@ private slots:
         QCOMPARE(page_->Image1->pixmap().size(), pictureSize(12));
     }
 
+    // The page grows (or shrinks) to each entry and shows all of it at once,
+    // the picture and the part the page grew by included.
+    void theResizedPageIsPaintedWhole()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(area_->area()));
+        for (int entry : {12, 22, 2}) {
+            page_->List1->setCurrentRow(entry - 1);
+            click(page_->Cmd1);
+            QCOMPARE(page_->Image1->pixmap().size(), pictureSize(entry));
+            QVERIFY2(tvtest::ShownAsRepainted(page_->frame()), qPrintable(QString::number(entry)));
+        }
+    }
+
     void activatingAnEntryShowsNothing()
     {
         page_->List1->setCurrentRow(4);

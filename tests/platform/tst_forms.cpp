@@ -10,6 +10,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QListWidget>
+#include <QScrollBar>
+#include "platform/Controls.h"
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -68,6 +71,53 @@ protected:
         // A close handling that presses a button of another window.
         PressButton(form<frmSample>()->cmdGo);
     }
+};
+
+// A window that a handler grows or widens: one list lies below it, one to
+// its right until then (a list paints its items on a part of its own, as the
+// one-row lists of the program do).
+class frmGrow : public Form {
+    Q_OBJECT
+public:
+    frmGrow() : Form(QStringLiteral("frmGrow"), 2000, 600)
+    {
+        BuildControls(this, {{&cmdGo, "cmdGo", "Go", {120, 120, 900, 375}},
+                             {&ListLow, "ListLow", {120, 1200, 900, 255}},
+                             {&ListRight, "ListRight", {2400, 120, 900, 255}}},
+                      this);
+        for (QListWidget *l : {ListLow, ListRight})
+            l->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    }
+    QPushButton *cmdGo;
+    QListWidget *ListLow;
+    QListWidget *ListRight;
+};
+
+// A step that disables its own button and opens the next row; the button
+// after it in the tab order closes the window.
+class frmSteps : public Form {
+    Q_OBJECT
+public:
+    frmSteps() : Form(QStringLiteral("frmSteps"), 4000, 1000)
+    {
+        BuildControls(this, {{&cmdStep, "cmdStep", "Step", {120, 120, 900, 375}},
+                             {&cmdClose, "cmdClose", "Close", {1200, 120, 900, 375}},
+                             {&txtNext, "txtNext", "", {120, 600, 900, 285}, Look(Hidden)},
+                             {&txtLow, "txtLow", "", {2400, 900, 900, 285}}},
+                      this);
+        OnEvent(cmdStep, &QPushButton::clicked, this, [this] {
+            cmdStep->setEnabled(false);
+            txtNext->show();
+            if (handOn)
+                moveFocusTo({txtLow, txtNext});
+        });
+        OnEvent(cmdClose, &QPushButton::clicked, this, [this] { closeForm(); });
+    }
+    QPushButton *cmdStep;
+    QPushButton *cmdClose;
+    QLineEdit *txtNext;
+    QLineEdit *txtLow;   // below the window's lower edge
+    bool handOn = false;
 };
 
 // Options and check boxes with their click handling counted.
@@ -214,6 +264,128 @@ private slots:
         QVERIFY2(r.left() >= 0 && r.top() >= 0,
                  qPrintable(QStringLiteral("placed at %1, %2").arg(r.left()).arg(r.top())));
         QVERIFY(r.width() > areaFixture->area()->viewport()->width());
+    }
+
+    void areaScrollsWhileAWindowReachesBeyondIt_data()
+    {
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("a window that fits") << false;
+        QTest::newRow("a window wider and higher than the area") << true;
+    }
+    void areaScrollsWhileAWindowReachesBeyondIt()
+    {
+        QFETCH(bool, wide);
+        QMdiArea *area = areaFixture->area();
+        frmSample *small = form<frmSample>();
+        small->showForm();
+        Form *w = small;
+        if (wide) {
+            w = form<frmWide>();
+            w->showForm();
+        }
+        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), wide);
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), wide);
+        if (!wide)
+            return;
+        // Scrolled to its ends, the far sides of the window come into view.
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QRect r = w->frame()->geometry();
+        QVERIFY2(r.right() < area->viewport()->width() && r.bottom() < area->viewport()->height(),
+                 qPrintable(QStringLiteral("right %1, bottom %2").arg(r.right()).arg(r.bottom())));
+        // A window brought to the front while the area is scrolled keeps its
+        // place, out of sight as it is.
+        const QPoint scrolled = small->frame()->pos();
+        QVERIFY(scrolled.x() < 0);
+        small->showForm();
+        QCOMPARE(small->frame()->pos(), scrolled);
+        // Once the window has gone, so have the scroll bars.
+        w->closeForm();
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
+    }
+
+    void aWindowAHandlerGrowsIsPaintedWhole_data()
+    {
+        QTest::addColumn<int>("width");    // whole window, twips; 0 unchanged
+        QTest::addColumn<int>("height");
+        QTest::newRow("higher") << 0 << 2400;
+        QTest::newRow("wider") << 4000 << 0;
+        QTest::newRow("wider and higher") << 4000 << 2400;
+    }
+    void aWindowAHandlerGrowsIsPaintedWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QVERIFY(QTest::qWaitForWindowExposed(areaFixture->area()));
+        frmGrow *w = form<frmGrow>();
+        w->showForm();
+        QVERIFY(tvtest::ShownAsRepainted(w->frame()));
+        if (width)
+            w->setWindowWidthTwips(width);
+        if (height)
+            w->setWindowHeightTwips(height);
+        QVERIFY(tvtest::ShownAsRepainted(w->frame()));
+    }
+
+    void aHandlerThatDisablesTheFocusedButtonLeavesNoTrap_data()
+    {
+        QTest::addColumn<bool>("handOn");
+        QTest::newRow("the handler hands the focus on") << true;
+        QTest::newRow("the handler names no control") << false;
+    }
+    void aHandlerThatDisablesTheFocusedButtonLeavesNoTrap()
+    {
+        QFETCH(bool, handOn);
+        QApplication::setActiveWindow(areaFixture->area());
+        QVERIFY(QTest::qWaitForWindowActive(areaFixture->area()));
+        frmSteps *w = form<frmSteps>();
+        w->handOn = handOn;
+        w->showForm();
+        w->cmdStep->setFocus();
+        QTest::keyClick(w->cmdStep, Qt::Key_Space);
+        QVERIFY(!w->cmdStep->isEnabled());
+        // Never the button after it; a control out of sight is passed over.
+        QCOMPARE(QApplication::focusWidget(), handOn ? static_cast<QWidget *>(w->txtNext) : w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(existingForm<frmSteps>(), w);
+        QVERIFY(!w->isClosing());
+    }
+
+    void aClickOnTheSetOptionRunsNothing_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("mouse") << 0;
+        QTest::newRow("space bar") << 1;
+        QTest::newRow("Enter on the option") << 2;
+    }
+    void aClickOnTheSetOptionRunsNothing()
+    {
+        QFETCH(int, how);
+        frmChoice *w = form<frmChoice>();
+        w->showForm();
+        auto userClick = [how](QRadioButton *o) {
+            switch (how) {
+            case 0: QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, o->height() / 2)); break;
+            case 1: QTest::keyClick(o, Qt::Key_Space); break;
+            case 2: o->setFocus(); QTest::keyClick(o, Qt::Key_Return); break;
+            }
+        };
+        auto clicks = [w] { return QList<int>{w->optionClicks[0], w->optionClicks[1], w->optionClicks[2]}; };
+        userClick(w->Option[0]);
+        QVERIFY(w->Option[0]->isChecked());
+        QCOMPARE(clicks(), (QList<int>{1, 0, 0}));
+        userClick(w->Option[0]);
+        QCOMPARE(clicks(), (QList<int>{1, 0, 0}));
+        userClick(w->Option[1]);
+        userClick(w->Option[0]);
+        QCOMPARE(clicks(), (QList<int>{2, 1, 0}));
+        // Pressed in code the set option runs its handling, and the user's
+        // next click on it still runs nothing.
+        SetChecked(w->Option[0]);
+        PressButton(w->Option[0]);
+        QCOMPARE(clicks(), (QList<int>{4, 1, 0}));
+        userClick(w->Option[0]);
+        QCOMPARE(clicks(), (QList<int>{4, 1, 0}));
     }
 
     void pressRunsHandlerOfDisabledOrHiddenButton()

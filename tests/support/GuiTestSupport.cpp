@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QScreen>
 
 namespace tvtest {
 
@@ -48,6 +49,26 @@ QStringList ListTexts(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+QImage OnScreen(QWidget *w)
+{
+    QCoreApplication::processEvents();
+    QWidget *top = w->window();
+    const QPoint at = w->mapTo(top, QPoint(0, 0));
+    return top->screen()->grabWindow(top->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
+}
+
+bool ShownAsRepainted(QWidget *w)
+{
+    // A blinking text cursor would tell the two pictures apart.
+    QApplication::setCursorFlashTime(0);
+    const QImage shown = OnScreen(w);
+    // Every control repaints itself, as when the main window is resized.
+    w->update();
+    for (QWidget *child : w->findChildren<QWidget *>())
+        child->update();
+    return shown == OnScreen(w);
 }
 
 } // namespace tvtest

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QSize>
 #include <QStringList>
 
@@ -31,5 +32,11 @@ QString AccessibleDescription(QWidget *w);
 
 // The texts of a list's items, top to bottom.
 QStringList ListTexts(const QListWidget *list);
+
+// What the screen shows of w now, once the pending paints are done.
+QImage OnScreen(QWidget *w);
+// Whether the screen shows w as a full repaint of its window draws it; a part
+// that no paint reached after a change of size shows what lay there before.
+bool ShownAsRepainted(QWidget *w);
 
 } // namespace tvtest

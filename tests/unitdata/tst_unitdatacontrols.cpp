@@ -44,6 +44,8 @@ private slots:
     void mixerOptions();
     void enterUndefinedPicker();
     void quantityOptions();
+    void aSecondClickOnTheSetOptionKeepsTheEntries_data();
+    void aSecondClickOnTheSetOptionKeepsTheEntries();
     void evaporatorCaptionsAndRoleBoxes();
     void separatorKeyComponentOutsideTheComponents();
     void separatorPhaseAskedAgainKeepsTheStoredPhase();
@@ -328,6 +330,50 @@ void TestUnitDataControls::quantityOptions()
     QVERIFY(w->TxtFields[10]->text().isEmpty());
     QVERIFY(w->TxtFields[12]->text().isEmpty());
     QVERIFY(!w->List[12]->isHidden());
+}
+
+void TestUnitDataControls::aSecondClickOnTheSetOptionKeepsTheEntries_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("height");          // after the option's first click
+    QTest::addColumn<QStringList>("steps");   // Fill steps after it
+    QTest::addColumn<QStringList>("kept");    // "k=text" boxes after the second click
+    QTest::newRow("type 1, specified temperature")
+        << 1 << 2 << 2805 << QStringList{"pick 12=Enter", "12=350"} << QStringList{"12=350"};
+    QTest::newRow("type 6, flow of one component")
+        << 6 << 2 << 3495 << QStringList{"pick 12=Water", "10=5"} << QStringList{"10=5", "12=Water"};
+}
+
+// The user's click on the option that is set already runs nothing: what was
+// entered after its first click stays. The window that the first click grew
+// shows whole.
+void TestUnitDataControls::aSecondClickOnTheSetOptionKeepsTheEntries()
+{
+    QFETCH(int, type);
+    QFETCH(int, option);
+    QFETCH(int, height);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, kept);
+    SetUpUnit(Model(), type);
+    form<frmUnits>();
+    UnitDataForm *w = OpenUnit(type);
+    QVERIFY(QTest::qWaitForWindowExposed(w->window()));
+    QRadioButton *o = w->Option[option];
+    auto click = [o] { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, o->height() / 2)); };
+    click();
+    QVERIFY(o->isChecked());
+    QCOMPARE(w->windowHeightTwips(), height);
+    QVERIFY(ShownAsRepainted(w->frame()));
+    Fill(w, steps);
+    click();
+    QVERIFY(o->isChecked());
+    QCOMPARE(w->windowHeightTwips(), height);
+    for (const QString &box : kept) {
+        const int k = box.section('=', 0, 0).toInt();
+        QCOMPARE(w->TxtFields[k]->text(), box.section('=', 1));
+        QVERIFY(w->TxtFields[k]->isVisibleTo(w));
+    }
 }
 
 void TestUnitDataControls::evaporatorCaptionsAndRoleBoxes()
