@@ -2,6 +2,9 @@
 
 #include "model/Codes.h"
 #include "model/NumberForm.h"
+#include "unittypes/UnitTypeRecord.h"
+
+#include <cmath>
 
 namespace tv {
 
@@ -29,7 +32,8 @@ QString DataCompletionRefusal(const DiagramState &d, const FlowsheetModel &m)
 
     for (int u = 1; u <= units; ++u) {
         const double type = ReadNumber(d.LblUType(u).caption);
-        if (type != 7 && type != 9 && type != 13 && type != 15 && type != 17 && type != 20)
+        if (!(type >= 1 && type <= UnitTypeCount) || type != std::floor(type)
+            || !NamesMainStreamSource(static_cast<int>(type)))
             continue;
         const float source = m.UnitTable(u, ColFirstData);
         if (source != InletLabelCode(d.LblF(StreamLabelIndex(u, 2)).caption)

@@ -168,6 +168,14 @@ bool StoredOutletCountFits(int type, float lastColumn, int componentCount)
     return outlets == std::nearbyint(outlets) && outlets >= 1.0 && outlets <= MaxOutlets;
 }
 
+bool NamesMainStreamSource(int type)
+{
+    for (const FieldRow &f : UnitTypeRowOf(type).fields)
+        if (f.kind == FieldKind::Source)
+            return true;
+    return false;
+}
+
 std::vector<int> OutletSlotsOfRecord(const UnitTypeRecord &r, int outletCount)
 {
     if (!r.outletSlots.empty() && outletCount == r.data.outlets && int(r.outletSlots.size()) == outletCount)

@@ -92,6 +92,9 @@ int OutletCountOfRecord(const UnitTypeRecord &r, float lastColumn, int component
 // have: for a type whose count varies, the rule above exactly a whole count
 // from 1 to 5; a type with a fixed count always fits.
 bool StoredOutletCountFits(int type, float lastColumn, int componentCount);
+// Whether the data window of unit type `type` names the source of the unit's
+// main stream (a feed or a unit); false for a type outside 1 to 22.
+bool NamesMainStreamSource(int type);
 
 // The outlet slot of each outlet 1 to n: the record's own order for its
 // fixed count, else the common order of n outlets; empty for n outside 1 to 5.

@@ -106,6 +106,27 @@ private slots:
         QVERIFY(d == before);
     }
 
+    // Over every unit type: a source that matches neither labelled inlet is
+    // refused exactly for the types whose data window names the source.
+    void sourceCheckedByType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("checked");
+        const QList<int> namingTheSource{7, 9, 13, 15, 17, 20};
+        for (int t = 1; t <= UnitTypeCount; ++t)
+            QTest::addRow("%02d", t) << t << namingTheSource.contains(t);
+    }
+
+    void sourceCheckedByType()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, checked);
+        DiagramState d;
+        FlowsheetModel m;
+        SetUp(d, m, 1, {{type, 2, TwoInlets("F1", "F2"), 0.3f}});
+        QCOMPARE(DataCompletionRefusal(d, m).isEmpty(), !checked);
+    }
+
     void inletLabelCodes()
     {
         QCOMPARE(InletLabelCode("F1"), 0.1f);
