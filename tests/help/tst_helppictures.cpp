@@ -22,7 +22,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace tv;

@@ -17,7 +17,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

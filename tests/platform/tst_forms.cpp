@@ -10,7 +10,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <stdexcept>
 

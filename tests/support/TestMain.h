@@ -5,7 +5,7 @@
 
 #include "TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 #define TV_TEST_MAIN_WITH(AppClass, TestObject)                                                  \
     int main(int argc, char **argv)                                                              \
