@@ -20,7 +20,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

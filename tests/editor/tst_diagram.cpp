@@ -9,7 +9,7 @@
 #include "model/Codes.h"
 #include "model/FlowsheetModel.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace tv;

@@ -16,7 +16,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

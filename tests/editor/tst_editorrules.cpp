@@ -11,7 +11,7 @@
 #include "model/Codes.h"
 #include "model/FlowsheetModel.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

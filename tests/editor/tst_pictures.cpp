@@ -14,7 +14,7 @@
 #include <QImage>
 #include <QSet>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 using namespace tv;
 

@@ -13,7 +13,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace tv;

@@ -27,7 +27,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace tv;

@@ -19,7 +19,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

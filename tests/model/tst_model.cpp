@@ -2,7 +2,7 @@
 #include "model/FlowsheetModel.h"
 #include "TestMain.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cstring>
 
 using namespace tv;

@@ -2,7 +2,7 @@
 #include "model/Codes.h"
 #include "model/NumberForm.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cfloat>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include "platform/Controls.h"
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 #include "TestMain.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace tv;
 

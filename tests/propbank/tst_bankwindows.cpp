@@ -20,7 +20,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

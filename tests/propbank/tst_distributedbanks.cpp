@@ -3,7 +3,7 @@
 #include "TestMain.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 using namespace tv;

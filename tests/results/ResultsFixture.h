@@ -12,7 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace tvtest {
 

@@ -8,7 +8,7 @@
 #include "platform/InstallFolder.h"
 #include "propbank/PropertyBank.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace setuptest;
 

@@ -2,7 +2,7 @@
 #include "SetupFixtures.h"
 #include "SetupTestMain.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <csignal>

@@ -5,7 +5,7 @@
 #include "SetupTestMain.h"
 
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 using namespace setuptest;
 

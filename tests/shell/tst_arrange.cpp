@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "shell/WindowArrange.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace tv;
 

@@ -4,7 +4,7 @@
 #include "model/FlowsheetModel.h"
 #include "shell/MenuGuards.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace tv;
 using namespace tvshell;

@@ -14,8 +14,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QStatusBar>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 using namespace tv;
 using namespace tvshell;

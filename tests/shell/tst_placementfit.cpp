@@ -4,7 +4,7 @@
 #include "shell/Placement.h"
 
 #include <QRect>
-#include <QtTest>
+#include <QTest>
 #include <climits>
 #include <cmath>
 #include <limits>

@@ -5,7 +5,7 @@
 
 #include "TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace tvtest {
 // What the program sets up before its first window: the roads between the
