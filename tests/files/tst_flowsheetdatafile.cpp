@@ -508,6 +508,23 @@ private slots:
                  defect != 5 ? QStringList{"old.tvd"} : QStringList{});
         QFile::remove(target);
     }
+
+    // The reader stops where the counts end the layout: what follows is not
+    // read, whatever its length.
+    void nothingAfterTheLayoutIsRead()
+    {
+        QString why;
+        QVERIFY2(SaveFlowsheetFile(path("head.tvd"), SmallFlowsheet(), &why), qPrintable(why));
+        const QByteArray head = ReadAll(path("head.tvd"));
+        tvtest::PipeFeed feed(path("long.tvd"), head, " 1  2  3  4  5 \r\n", 32 << 20);
+        QVERIFY(feed.ready());
+        FlowsheetModel s;
+        QVERIFY2(ReadFlowsheetFile(path("long.tvd"), s, nullptr, &why), qPrintable(why));
+        QCOMPARE(s.UnitCount, 2);
+        QCOMPARE(s.UnitTable(2, 11), 0.4f);
+        const qint64 taken = feed.taken();
+        QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
+    }
 };
 
 TV_TEST_MAIN(TestFlowsheetDataFile)
