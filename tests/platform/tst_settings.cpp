@@ -22,7 +22,7 @@ QByteArray ReadBytes(const QString &path)
     return f.readAll();
 }
 
-bool WriteBytes(const QString &path, const QByteArray &bytes)
+[[nodiscard]] bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();

@@ -18,11 +18,10 @@ using namespace tv;
 
 namespace {
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
+[[nodiscard]] bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QByteArray ReadBytes(const QString &path)
@@ -85,9 +84,9 @@ void TestTextFile::init()
 
 QString TestTextFile::fixture(const QByteArray &bytes)
 {
+    // No path when the file could not be written: opening it then fails.
     const QString path = dir_->filePath(QStringLiteral("input.txt"));
-    WriteBytes(path, bytes);
-    return path;
+    return WriteBytes(path, bytes) ? path : QString();
 }
 
 void TestTextFile::writesCrLfAndUtf8()
@@ -121,7 +120,7 @@ void TestTextFile::nothingOnDiskBeforeCommit()
 void TestTextFile::commitReplacesOldContent()
 {
     const QString path = dir_->filePath(QStringLiteral("bank.dat"));
-    WriteBytes(path, "a much longer old content\r\nwith two lines\r\n");
+    QVERIFY(WriteBytes(path, "a much longer old content\r\nwith two lines\r\n"));
     TextFileWriter w(path);
     w.printLine(QStringLiteral("END"));
     QVERIFY(w.commit());
@@ -147,9 +146,9 @@ void TestTextFile::failedCommitLeavesTargetAlone()
     if (setup == QLatin1String("folder")) {
         target = dir_->filePath(QStringLiteral("Phprchem.dat"));
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("Phprchem.dat")));
-        WriteBytes(target + QStringLiteral("/inside"), "kept");
+        QVERIFY(WriteBytes(target + QStringLiteral("/inside"), "kept"));
     } else if (setup == QLatin1String("file-parent")) {
-        WriteBytes(dir_->filePath(QStringLiteral("parent")), parentBytes);
+        QVERIFY(WriteBytes(dir_->filePath(QStringLiteral("parent")), parentBytes));
         target = dir_->filePath(QStringLiteral("parent/out.tvd"));
     } else {
         target = dir_->filePath(QStringLiteral("no such folder/out.tvd"));
@@ -237,7 +236,7 @@ void TestTextFile::refusedRenameKeepsExistingFile()
     }
     QVERIFY2(writesUnnamed(folder), "no folder here writes a file before it is named");
     const QString target = QDir(folder).filePath(name);
-    WriteBytes(target, old);
+    QVERIFY(WriteBytes(target, old));
 
     TextFileWriter w(target);
     w.printLine(QStringLiteral("New title"));
@@ -302,7 +301,7 @@ void TestTextFile::nonFiniteNumberWritesNothing()
     QFETCH(bool, shortForm);
     const QString path = dir_->filePath(QStringLiteral("Phprchem.dat"));
     const QByteArray old("END\r\n");
-    WriteBytes(path, old);
+    QVERIFY(WriteBytes(path, old));
 
     TextFileWriter w(path);
     w.printLine(QStringLiteral("Water"));

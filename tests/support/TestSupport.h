@@ -8,10 +8,21 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <atomic>
 #include <memory>
 #include <thread>
+
+// Calls a helper that checks with QVERIFY or QCOMPARE. A check that fails
+// there ends only the helper, so the test function (or the helper) that
+// called it ends here too, instead of going on with what failed.
+#define TV_CHECKED(...)                                                                            \
+    do {                                                                                           \
+        __VA_ARGS__;                                                                               \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
 
 namespace tvtest {
 

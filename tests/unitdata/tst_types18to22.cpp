@@ -211,7 +211,7 @@ void TestTypes18to22::checksInOrder()
         QVERIFY(d == DiagramState());
         return;
     }
-    CompareCells(m, cells);
+    TV_CHECKED(CompareCells(m, cells));
     QCOMPARE(StreamLabels(d), labels);
     // Columns 1, 2 and 9 are the type picture's; 6 to 8 are nobody's.
     for (int col : {1, 2, 6, 7, 8, 9})
@@ -265,7 +265,7 @@ void TestTypes18to22::separatorCountsItsLastColumn()
         m.ComponentNames(c) = QStringLiteral("C%1").arg(c);
     DiagramState d;
     QCOMPARE(UnitDataOk(UnitTypeRowOf(19), LateEntries("10=.1;11=.1;m4;m1;m5;m2;4=P;5=P"), m, d), QString());
-    CompareCells(m, "3=16;12=4;13=1;14=2;15=4;16=5");
+    TV_CHECKED(CompareCells(m, "3=16;12=4;13=1;14=2;15=4;16=5"));
     DiagramState fresh;
     QCOMPARE(UnitDataOk(UnitTypeRowOf(19), LateEntries("10=.1;11=.1;m4;m1;4=P;5=P"), m, fresh), QString());
     CompareCells(m, "3=14;12=2;13=1;14=4;15=4;16=5");

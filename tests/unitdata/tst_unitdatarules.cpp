@@ -170,7 +170,7 @@ void TestUnitDataRules::family()
         QVERIFY(d == before.diagram);
         return;
     }
-    CompareCells(m, cells);
+    TV_CHECKED(CompareCells(m, cells));
     QCOMPARE(StreamLabels(d), labels);
     // Columns 1, 2, 3 and 9 are the type choice's.
     QCOMPARE(Row(m, 1, 3), before.row.mid(0, 3));

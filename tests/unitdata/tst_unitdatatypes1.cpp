@@ -235,7 +235,7 @@ void TestUnitDataTypes1::checksAndStores()
         QVERIFY(d == diagramBefore);
         return;
     }
-    CompareCells(m, cells);
+    TV_CHECKED(CompareCells(m, cells));
     QCOMPARE(StreamLabels(d), labels);
     // Columns 1, 2 and 9 are the type picture's; column 3 too, but for 9 and 11.
     QCOMPARE(Row(m, 1, 2), rowBefore.mid(0, 2));
