@@ -2,9 +2,9 @@
 // The text file layer under every file format: UTF-8 text with CR LF line
 // ends. A file is written whole: the writer gathers the content in memory and
 // puts it in place in one step, so a failed write leaves an existing file as
-// it was. The reader reads the file piece by piece as far as it is asked to,
-// and takes it apart by whole lines or by values; what lies beyond that is
-// never read.
+// it was. The reader reads the file in pieces of 64 KiB as far as it is asked
+// to, and takes it apart by whole lines or by values; what lies beyond the
+// piece that holds the last value asked for is never read.
 
 #include <QByteArray>
 #include <QString>
@@ -46,8 +46,9 @@ public:
     // renames it into place. False on any failure (folder missing or not
     // writable, target a directory, disk full, write or rename failing, a
     // number that is not finite); the target is
-    // then exactly as it was. Only the first call writes; a later one is
-    // refused. A writer dropped without commit() writes nothing.
+    // then exactly as it was, and errorString() gives the reason, the
+    // system's own where it gave one. Only the first call writes; a later one
+    // is refused. A writer dropped without commit() writes nothing.
     bool commit();
     QString errorString() const { return error_; }
 
