@@ -27,6 +27,11 @@ bool CopyLines(const QString &path, TextFileWriter &out, QString *why)
     QByteArray line;
     while (in.readRawLine(line))
         out.printRawLine(line);
+    // A read that fails must not pass for the end of the file.
+    if (in.readFailed()) {
+        SetWhy(why, in.errorString());
+        return false;
+    }
     return true;
 }
 

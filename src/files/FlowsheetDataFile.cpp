@@ -74,8 +74,7 @@ public:
     {
         double d = 0.0;
         if (!in_.readNumber(d)) {
-            fail(in_.atEnd() ? QStringLiteral("the file ends before %1").arg(QLatin1String(what))
-                             : QStringLiteral("%1 is not a number").arg(QLatin1String(what)));
+            fail(in_.atEnd() ? endsBefore(what) : QStringLiteral("%1 is not a number").arg(QLatin1String(what)));
             return false;
         }
         const float f = ToSingle(d);
@@ -117,7 +116,7 @@ public:
     bool line(QByteArray &bytes, const char *what)
     {
         if (!in_.readRawLine(bytes)) {
-            fail(QStringLiteral("the file ends before %1").arg(QLatin1String(what)));
+            fail(endsBefore(what));
             return false;
         }
         return true;
@@ -126,6 +125,13 @@ public:
     void fail(const QString &text) { SetWhy(why_, text); }
 
 private:
+    QString endsBefore(const char *what) const
+    {
+        if (in_.readFailed())
+            return in_.errorString();
+        return QStringLiteral("the file ends before %1").arg(QLatin1String(what));
+    }
+
     TextFileReader &in_;
     QString *why_;
 };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <utility>
 
 namespace tv {
@@ -17,7 +18,8 @@ namespace tv {
 // empty file into place when the disk is full, and it caches what it read.
 // A save rewrites the whole file through the text file layer, so a failed
 // save leaves the old file as it was; lines it does not change keep their
-// bytes.
+// bytes. The file is read a line at a time: a lookup stops at its key, and a
+// save keeps only what it writes.
 
 namespace {
 
@@ -34,17 +36,6 @@ QString storePath(const QString &appName)
     // Where QSettings keeps an INI file of organization "Tarvento" for the user.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tarvento/")
         + appName + QStringLiteral(".ini");
-}
-
-QByteArrayList splitLines(const QByteArray &bytes)
-{
-    QByteArrayList lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray &l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    return lines;
 }
 
 // The section a "[name]" line opens, or a null array for any other line.
@@ -112,34 +103,56 @@ QByteArray quoted(const QString &value)
     return out + '"';
 }
 
-// Reads the store's lines; false when the file exists but cannot be read.
-bool readStore(const QString &path, QByteArrayList &lines)
-{
-    lines.clear();
-    if (!QFileInfo::exists(path))
+// The store's lines one at a time, without their line ends (LF, and a CR
+// before it or at the very end). A store that does not exist has no lines.
+class StoreLines {
+public:
+    explicit StoreLines(const QString &path) : file_(path)
+    {
+        if (!QFileInfo::exists(path))
+            return;
+        if (!file_.open(QIODevice::ReadOnly))
+            failed_ = true;
+    }
+
+    // False at the end of the file or when reading failed (see failed()).
+    bool next(QByteArray &line)
+    {
+        if (!file_.isOpen())
+            return false;
+        line = file_.readLine();
+        if (line.isEmpty()) {
+            failed_ = file_.error() != QFileDevice::NoError;
+            file_.close();
+            return false;
+        }
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
         return true;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    lines = splitLines(bytes);
-    return true;
-}
+    }
+
+    // The file exists but could not be read whole.
+    bool failed() const { return failed_; }
+    QString errorString() const { return file_.errorString(); }
+
+private:
+    QFile file_;
+    bool failed_ = false;
+};
 
 } // namespace
 
 QString GetSetting(const QString &appName, const QString &section, const QString &key,
                    const QString &defaultValue)
 {
-    QByteArrayList lines;
-    if (!readStore(storePath(appName), lines))
-        return defaultValue;
+    StoreLines lines(storePath(appName));
     const QByteArray wantedSection = section.toUtf8();
     const QByteArray wantedKey = key.toUtf8();
     bool inSection = false;
-    for (const QByteArray &line : lines) {
+    QByteArray line;
+    while (lines.next(line)) {
         const QByteArray s = sectionOf(line);
         if (!s.isNull()) {
             inSection = s == wantedSection;
@@ -154,65 +167,137 @@ QString GetSetting(const QString &appName, const QString &section, const QString
 
 namespace {
 
-// Puts `key`'s line into its section: replaces it, or adds it after the
-// section's last entry, or adds the section at the end.
-void putKey(QByteArrayList &lines, const QByteArray &wantedSection, const QByteArray &wantedKey,
-            const QString &value)
+void SetWhy(QString *why, const QString &text)
 {
-    const QByteArray newLine = wantedKey + '=' + quoted(value);
-    qsizetype sectionEnd = -1;   // after the section's last entry
-    bool inSection = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray s = sectionOf(lines[i]);
-        if (!s.isNull()) {
-            inSection = s == wantedSection;
-            if (inSection)
-                sectionEnd = i + 1;
-            continue;
-        }
-        if (!inSection)
-            continue;
-        QByteArray k, v;
-        if (keyLine(lines[i], k, v) && k == wantedKey) {
-            lines[i] = newLine;
-            return;
-        }
-        if (!lines[i].trimmed().isEmpty())
-            sectionEnd = i + 1;
-    }
-    if (sectionEnd >= 0) {
-        lines.insert(sectionEnd, newLine);
-        return;
-    }
-    if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-        lines << QByteArray();
-    lines << '[' + wantedSection + ']' << newLine;
+    if (why)
+        *why = text;
+}
+
+// Where a key goes: over the first line of the section that has the key, or
+// after the section's last entry, or in the section added at the end.
+struct WantedKey {
+    QByteArray key;
+    QByteArray line;        // the key's line with the last value given for it
+    bool replaced = false;  // the store had the key and took the new line there
+};
+
+bool HasKey(const QByteArray &line, const QByteArray &key)
+{
+    QByteArray k, v;
+    return keyLine(line, k, v) && k == key;
 }
 
 } // namespace
 
 bool SaveSettings(const QString &appName, const QString &section,
-                  const std::vector<std::pair<QString, QString>> &values)
+                  const std::vector<std::pair<QString, QString>> &values, QString *why)
 {
     const QString path = storePath(appName);
-    QByteArrayList lines;
-    if (!readStore(path, lines))
-        return false;
-    for (const auto &[key, value] : values)
-        putKey(lines, section.toUtf8(), key.toUtf8(), value);
+    const QByteArray wantedSection = section.toUtf8();
+    std::vector<WantedKey> wanted;
+    for (const auto &[key, value] : values) {
+        const QByteArray k = key.toUtf8();
+        const QByteArray line = k + '=' + quoted(value);
+        auto it = std::find_if(wanted.begin(), wanted.end(), [&](const WantedKey &w) { return w.key == k; });
+        if (it == wanted.end())
+            wanted.push_back({k, line});
+        else
+            it->line = line;
+    }
 
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    // The new store, line by line as the old one is read.
+    QByteArray content;
+    qsizetype sectionEnd = -1;   // in `content`, after the section's last entry
+    bool inSection = false;
+    bool anyLine = false;
+    bool lastLineBlank = false;
+    StoreLines lines(path);
+    QByteArray line;
+    while (lines.next(line)) {
+        anyLine = true;
+        lastLineBlank = line.trimmed().isEmpty();
+        const QByteArray s = sectionOf(line);
+        if (!s.isNull()) {
+            inSection = s == wantedSection;
+            content += line;
+            content += '\n';
+            if (inSection)
+                sectionEnd = content.size();
+            continue;
+        }
+        if (inSection) {
+            auto it = std::find_if(wanted.begin(), wanted.end(),
+                                   [&](const WantedKey &w) { return !w.replaced && HasKey(line, w.key); });
+            if (it != wanted.end()) {
+                it->replaced = true;
+                content += it->line;
+            } else {
+                content += line;
+            }
+            content += '\n';
+            if (!lastLineBlank)
+                sectionEnd = content.size();
+            continue;
+        }
+        content += line;
+        content += '\n';
+    }
+    if (lines.failed()) {
+        SetWhy(why, lines.errorString());
         return false;
+    }
+
+    // The keys the store did not have, in the order given; a key given twice
+    // keeps one line with its last value.
+    QByteArrayList added;
+    for (const auto &[key, value] : values) {
+        const QByteArray k = key.toUtf8();
+        const WantedKey &w = *std::find_if(wanted.begin(), wanted.end(), [&](const WantedKey &x) { return x.key == k; });
+        if (w.replaced)
+            continue;
+        const QByteArray newLine = k + '=' + quoted(value);
+        auto it = std::find_if(added.begin(), added.end(), [&](const QByteArray &a) { return HasKey(a, k); });
+        if (it != added.end())
+            *it = newLine;
+        else
+            added << newLine;
+    }
+    if (!added.isEmpty()) {
+        QByteArray block;
+        if (sectionEnd < 0) {
+            if (anyLine && !lastLineBlank)
+                block += '\n';
+            block += '[' + wantedSection + "]\n";
+        }
+        for (const QByteArray &a : added) {
+            block += a;
+            block += '\n';
+        }
+        if (sectionEnd < 0)
+            content += block;
+        else
+            content.insert(sectionEnd, block);
+    }
+
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        SetWhy(why, QStringLiteral("The folder %1 cannot be made").arg(folder));
+        return false;
+    }
     TextFileWriter out(path);
-    for (const QByteArray &line : lines)
-        out.printRaw(line + '\n');
-    return out.commit();
+    out.printRaw(content);
+    content.clear();
+    if (!out.commit()) {
+        SetWhy(why, out.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool SaveSetting(const QString &appName, const QString &section, const QString &key,
-                 const QString &value)
+                 const QString &value, QString *why)
 {
-    return SaveSettings(appName, section, {{key, value}});
+    return SaveSettings(appName, section, {{key, value}}, why);
 }
 
 QString SetSettingsFileForTests(const QString &path)

@@ -12,13 +12,13 @@ namespace tv {
 // The stored text, or `defaultValue` when the key is not in the store.
 QString GetSetting(const QString &appName, const QString &section, const QString &key,
                    const QString &defaultValue);
-// False when the value could not be stored (folder not writable, disk full);
-// the store is then exactly as it was.
+// False when the value could not be stored (folder not writable, disk full),
+// with the system's reason in `why`; the store is then exactly as it was.
 bool SaveSetting(const QString &appName, const QString &section, const QString &key,
-                 const QString &value);
+                 const QString &value, QString *why = nullptr);
 // Several keys of one section in one write, in the order given.
 bool SaveSettings(const QString &appName, const QString &section,
-                  const std::vector<std::pair<QString, QString>> &values);
+                  const std::vector<std::pair<QString, QString>> &values, QString *why = nullptr);
 
 // Tests: every read and write goes to the INI file `path` instead; an empty
 // path goes back to the user's store.

@@ -163,8 +163,19 @@ bool TextFileWriter::commit()
         error_ = file.errorString();
         return false;
     }
-    if (file.write(content_) != content_.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        error_ = file.errorString();
+    // A disk that takes only part of a write gives no reason for it; the
+    // write of the rest then fails with the system's reason.
+    qsizetype written = 0;
+    while (written < content_.size()) {
+        const qint64 n = file.write(content_.constData() + written, content_.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written != content_.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        error_ = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("Only %1 of %2 bytes could be written into %3").arg(written).arg(content_.size()).arg(path_);
         file.cancelWriting();
         return false;
     }
@@ -178,36 +189,87 @@ bool TextFileWriter::commit()
 
 // --- TextFileReader ---------------------------------------------------------
 
+namespace {
+// How much is read from the file at a time.
+constexpr qsizetype ReadChunk = 64 * 1024;
+} // namespace
+
+TextFileReader::TextFileReader() = default;
+TextFileReader::~TextFileReader() = default;
+
 bool TextFileReader::open(const QString &path)
 {
+    file_.reset();
     data_.clear();
     pos_ = 0;
+    readFailed_ = false;
     error_.clear();
     if (QFileInfo(path).isDir()) {
         error_ = QStringLiteral("%1 is a folder").arg(path);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error_ = file.errorString();
+    auto file = std::make_unique<QFile>(path);
+    // The reader keeps its own buffer.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error_ = file->errorString();
         return false;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error_ = file.errorString();
-        return false;
-    }
-    data_ = bytes;
+    file_ = std::move(file);
     return true;
 }
 
-qsizetype TextFileReader::lineEndLength(qsizetype p) const
+bool TextFileReader::readMore()
 {
-    if (p >= data_.size())
+    if (!file_)
+        return false;
+    // What has been passed over goes; only the rest is kept.
+    if (pos_ > 0) {
+        data_.remove(0, pos_);
+        pos_ = 0;
+    }
+    const qsizetype kept = data_.size();
+    data_.resize(kept + ReadChunk);
+    const qint64 got = file_->read(data_.data() + kept, ReadChunk);
+    data_.resize(kept + qMax<qint64>(got, 0));
+    if (got > 0)
+        return true;
+    if (got < 0) {
+        readFailed_ = true;
+        error_ = file_->errorString();
+    }
+    file_.reset();
+    return false;
+}
+
+bool TextFileReader::has(qsizetype k)
+{
+    while (pos_ + k >= data_.size())
+        if (!readMore())
+            return false;
+    return true;
+}
+
+void TextFileReader::advance(qsizetype k)
+{
+    pos_ += k;
+    if (pos_ >= data_.size()) {
+        data_.clear();
+        pos_ = 0;
+    }
+}
+
+bool TextFileReader::atEnd()
+{
+    return !has(0);
+}
+
+qsizetype TextFileReader::lineEndLength(qsizetype k)
+{
+    if (!has(k))
         return 0;
-    if (data_[p] == '\n')
+    if (at(k) == '\n')
         return 1;
-    if (data_[p] == '\r' && p + 1 < data_.size() && data_[p + 1] == '\n')
+    if (at(k) == '\r' && has(k + 1) && at(k + 1) == '\n')
         return 2;
     return 0;
 }
@@ -216,18 +278,23 @@ bool TextFileReader::readRawLine(QByteArray &line)
 {
     if (atEnd())
         return false;
-    const qsizetype lf = data_.indexOf('\n', pos_);
-    if (lf < 0) {
-        line = data_.mid(pos_);
-        pos_ = data_.size();
-        return true;
+    qsizetype searched = 0;
+    for (;;) {
+        const qsizetype lf = data_.indexOf('\n', pos_ + searched);
+        if (lf >= 0) {
+            const qsizetype k = lf - pos_;
+            const qsizetype length = k > 0 && at(k - 1) == '\r' ? k - 1 : k;
+            line = data_.mid(pos_, length);
+            advance(k + 1);
+            return true;
+        }
+        searched = data_.size() - pos_;
+        if (!readMore()) {
+            line = data_.mid(pos_);
+            advance(data_.size() - pos_);
+            return true;
+        }
     }
-    qsizetype end = lf;
-    if (end > pos_ && data_[end - 1] == '\r')
-        --end;
-    line = data_.mid(pos_, end - pos_);
-    pos_ = lf + 1;
-    return true;
 }
 
 bool TextFileReader::readLine(QString &line)
@@ -241,81 +308,79 @@ bool TextFileReader::readLine(QString &line)
 
 bool TextFileReader::readNumber(double &v)
 {
-    const qsizetype n = data_.size();
-    qsizetype p = pos_;
+    qsizetype k = 0;
     for (;;) {
-        if (p < n && IsBlank(data_[p])) {
-            ++p;
-        } else if (const qsizetype le = lineEndLength(p)) {
-            p += le;
+        if (has(k) && IsBlank(at(k))) {
+            ++k;
+        } else if (const qsizetype le = lineEndLength(k)) {
+            k += le;
         } else {
             break;
         }
     }
-    if (p >= n)
+    if (!has(k))
         return false;
 
-    const qsizetype start = p;
-    while (p < n && !IsBlank(data_[p]) && data_[p] != ',' && lineEndLength(p) == 0)
-        ++p;
+    const qsizetype start = k;
+    while (has(k) && !IsBlank(at(k)) && at(k) != ',' && lineEndLength(k) == 0)
+        ++k;
     double value = 0.0;
-    if (!ParseFileNumber(QString::fromUtf8(data_.constData() + start, p - start), value))
+    if (!ParseFileNumber(QString::fromUtf8(data_.constData() + pos_ + start, k - start), value))
         return false;
 
     // The blanks after the value, then one comma or one line end.
-    while (p < n && IsBlank(data_[p]))
-        ++p;
-    if (p < n && data_[p] == ',')
-        ++p;
+    while (has(k) && IsBlank(at(k)))
+        ++k;
+    if (has(k) && at(k) == ',')
+        ++k;
     else
-        p += lineEndLength(p);
+        k += lineEndLength(k);
 
     v = value;
-    pos_ = p;
+    advance(k);
     return true;
 }
 
 bool TextFileReader::readText(QString &v)
 {
-    const qsizetype n = data_.size();
-    qsizetype p = pos_;
-    while (p < n && IsBlank(data_[p]))
-        ++p;
-    if (p >= n) {
+    qsizetype k = 0;
+    while (has(k) && IsBlank(at(k)))
+        ++k;
+    if (!has(k)) {
         // Trailing blanks at the very end still make a (blank) last line.
-        if (p == pos_)
+        if (k == 0)
             return false;
         v.clear();
-        pos_ = p;
+        advance(k);
         return true;
     }
 
     // A quoted text counts only when nothing but blanks stands between its
     // closing quote and the end of the value.
-    if (data_[p] == '"') {
-        qsizetype close = p + 1;
-        while (close < n && data_[close] != '"' && data_[close] != '\n')
+    if (at(k) == '"') {
+        qsizetype close = k + 1;
+        while (has(close) && at(close) != '"' && at(close) != '\n')
             ++close;
-        if (close < n && data_[close] == '"') {
+        if (has(close) && at(close) == '"') {
             qsizetype q = close + 1;
-            while (q < n && IsBlank(data_[q]))
+            while (has(q) && IsBlank(at(q)))
                 ++q;
-            if (q >= n || data_[q] == ',' || lineEndLength(q) != 0) {
-                v = QString::fromUtf8(data_.constData() + p + 1, close - p - 1);
-                pos_ = q < n && data_[q] == ',' ? q + 1 : q + lineEndLength(q);
+            if (!has(q) || at(q) == ',' || lineEndLength(q) != 0) {
+                v = QString::fromUtf8(data_.constData() + pos_ + k + 1, close - k - 1);
+                advance(has(q) && at(q) == ',' ? q + 1 : q + lineEndLength(q));
                 return true;
             }
         }
     }
 
-    const qsizetype start = p;
-    while (p < n && data_[p] != ',' && lineEndLength(p) == 0)
-        ++p;
-    qsizetype end = p;
-    while (end > start && IsBlank(data_[end - 1]))
+    const qsizetype start = k;
+    while (has(k) && at(k) != ',' && lineEndLength(k) == 0)
+        ++k;
+    qsizetype end = k;
+    while (end > start && IsBlank(at(end - 1)))
         --end;
-    v = QString::fromUtf8(data_.constData() + start, end - start);
-    pos_ = p < n && data_[p] == ',' ? p + 1 : p + lineEndLength(p);
+    v = QString::fromUtf8(data_.constData() + pos_ + start, end - start);
+    advance(has(k) && at(k) == ',' ? k + 1 : k + lineEndLength(k));
     return true;
 }
 

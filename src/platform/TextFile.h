@@ -2,11 +2,16 @@
 // The text file layer under every file format: UTF-8 text with CR LF line
 // ends. A file is written whole: the writer gathers the content in memory and
 // puts it in place in one step, so a failed write leaves an existing file as
-// it was. The reader reads the whole file at once and takes it apart by whole
-// lines or by values.
+// it was. The reader reads the file in pieces of 64 KiB as far as it is asked
+// to, and takes it apart by whole lines or by values; what lies beyond the
+// piece that holds the last value asked for is never read.
 
 #include <QByteArray>
 #include <QString>
+
+#include <memory>
+
+class QFile;
 
 namespace tv {
 
@@ -41,8 +46,9 @@ public:
     // renames it into place. False on any failure (folder missing or not
     // writable, target a directory, disk full, write or rename failing, a
     // number that is not finite); the target is
-    // then exactly as it was. Only the first call writes; a later one is
-    // refused. A writer dropped without commit() writes nothing.
+    // then exactly as it was, and errorString() gives the reason, the
+    // system's own where it gave one. Only the first call writes; a later one
+    // is refused. A writer dropped without commit() writes nothing.
     bool commit();
     QString errorString() const { return error_; }
 
@@ -58,12 +64,22 @@ private:
 
 class TextFileReader {
 public:
-    // Reads the whole file into memory; false if it is missing, unreadable or
-    // a directory. The position is then at the start.
+    TextFileReader();
+    ~TextFileReader();
+    TextFileReader(const TextFileReader &) = delete;
+    TextFileReader &operator=(const TextFileReader &) = delete;
+
+    // Opens the file; false if it is missing, unreadable or a directory. The
+    // position is then at the start. The file stays open until its end has
+    // been read or the reader is dropped.
     bool open(const QString &path);
     QString errorString() const { return error_; }
 
-    bool atEnd() const { return pos_ >= data_.size(); }
+    // True when nothing follows the position, or when reading failed there.
+    bool atEnd();
+    // Whether a read failed: the file then seems to end where it failed, and
+    // errorString() gives the reason.
+    bool readFailed() const { return readFailed_; }
 
     // The rest of the current line without its line end (CR LF or LF), and
     // the position moves to the start of the next line. A last line without a
@@ -91,10 +107,18 @@ public:
     bool readText(QString &v);
 
 private:
-    qsizetype lineEndLength(qsizetype p) const;   // 0 when no line end at p
+    // Offsets count from the position. has(k) reads on until the byte at
+    // offset k is there; false when the file ends first.
+    bool has(qsizetype k);
+    char at(qsizetype k) const { return data_[pos_ + k]; }
+    bool readMore();
+    void advance(qsizetype k);
+    qsizetype lineEndLength(qsizetype k);   // 0 when no line end at k
 
-    QByteArray data_;
+    std::unique_ptr<QFile> file_;
+    QByteArray data_;     // the bytes read and not yet passed over, from pos_
     qsizetype pos_ = 0;
+    bool readFailed_ = false;
     QString error_;
 };
 

@@ -55,19 +55,21 @@ QByteArray FieldAt(const QByteArray &line, qsizetype p)
 
 // The result section as lines, read value by value: after a value its
 // blanks and then one comma or the line end are passed over, so a record may
-// run over lines and one line may hold parts of two records.
+// run over lines and one line may hold parts of two records. A line is read
+// from the file only when a value is wanted from it, so nothing after the
+// last value is read.
 class ResultCursor {
 public:
-    ResultCursor(QList<QByteArray> lines, QString *why) : lines_(std::move(lines)), why_(why) {}
+    ResultCursor(TextFileReader &in, QString *why) : in_(in), why_(why) {}
 
-    bool atEnd() const { return line_ >= lines_.size(); }
+    bool atEnd() { return !current(); }
 
     // The rest of the current line, whole; the cursor moves to the next line.
     bool restOfLine(QByteArray &bytes, const char *what)
     {
         if (atEnd())
             return endsBefore(what);
-        bytes = lines_.at(line_).mid(pos_);
+        bytes = line_.mid(pos_);
         nextLine();
         return true;
     }
@@ -78,23 +80,21 @@ public:
         for (;;) {
             if (atEnd())
                 return endsBefore(what);
-            const QByteArray &l = lines_.at(line_);
-            while (pos_ < l.size() && IsBlank(l[pos_]))
+            while (pos_ < line_.size() && IsBlank(line_[pos_]))
                 ++pos_;
-            if (pos_ < l.size())
+            if (pos_ < line_.size())
                 break;
             nextLine();
         }
-        const QByteArray &l = lines_.at(line_);
         const qsizetype start = pos_;
-        while (pos_ < l.size() && !IsBlank(l[pos_]) && l[pos_] != ',')
+        while (pos_ < line_.size() && !IsBlank(line_[pos_]) && line_[pos_] != ',')
             ++pos_;
-        f = l.mid(start, pos_ - start);
-        while (pos_ < l.size() && IsBlank(l[pos_]))
+        f = line_.mid(start, pos_ - start);
+        while (pos_ < line_.size() && IsBlank(line_[pos_]))
             ++pos_;
-        if (pos_ < l.size() && l[pos_] == ',')
+        if (pos_ < line_.size() && line_[pos_] == ',')
             ++pos_;
-        else if (pos_ >= l.size())
+        else if (pos_ >= line_.size())
             nextLine();
         return true;
     }
@@ -140,7 +140,7 @@ public:
     {
         if (atEnd())
             return endsBefore(what);
-        const QByteArray rest = lines_.at(line_).mid(pos_);
+        const QByteArray rest = line_.mid(pos_);
         const NameSplit split = SplitComponentRecord(rest);
         name = split.name;
         if (split.wholeLine)
@@ -159,16 +159,26 @@ public:
 private:
     bool endsBefore(const char *what)
     {
+        if (in_.readFailed())
+            return fail(in_.errorString());
         return fail(QStringLiteral("the file ends before %1").arg(QLatin1String(what)));
     }
-    void nextLine()
+    // The current line, read when first wanted; false at the end of the file.
+    bool current()
     {
-        ++line_;
-        pos_ = 0;
+        if (!loaded_) {
+            haveLine_ = in_.readRawLine(line_);
+            loaded_ = true;
+            pos_ = 0;
+        }
+        return haveLine_;
     }
+    void nextLine() { loaded_ = false; }
 
-    QList<QByteArray> lines_;
-    int line_ = 0;
+    TextFileReader &in_;
+    QByteArray line_;
+    bool loaded_ = false;
+    bool haveLine_ = false;
     qsizetype pos_ = 0;
     QString *why_;
 };
@@ -270,11 +280,7 @@ bool ReadResultsData(TextFileReader &in, FlowsheetModel &scratch, QString *why)
         QList<QByteArray> componentLines;
         if (!ReadFlowsheetData(in, scratch, &componentLines, why))
             return false;
-        QList<QByteArray> lines;
-        QByteArray line;
-        while (in.readRawLine(line))
-            lines.append(line);
-        ResultCursor cursor(std::move(lines), why);
+        ResultCursor cursor(in, why);
         return ReadResultSection(cursor, scratch);
     } catch (const ModelIndexError &) {
         SetWhy(why, QStringLiteral("an index beyond the tables"));

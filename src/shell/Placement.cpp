@@ -1,5 +1,6 @@
 #include "shell/Placement.h"
 
+#include "model/NumberForm.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "platform/TwipsMath.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <limits>
 
 namespace tv {
 
@@ -47,8 +49,11 @@ float sideTwips(float twips, int twipsPx, int nowPx, double dpi)
 
 float PlacementNumber(const QString &text, float fallback)
 {
+    // Read in double precision and rounded: QString::toFloat() refuses a
+    // text above the largest single-precision value even where that value is
+    // the nearest, so the largest value's own shortest text would not read.
     bool ok = false;
-    const float v = text.toFloat(&ok);
+    const float v = ToSingle(text.toDouble(&ok));
     if (!ok || !std::isfinite(v))
         return fallback;
     return v;
@@ -58,7 +63,7 @@ QString PlacementText(float value)
 {
     for (int digits = 7; digits < 9; ++digits) {
         const QString s = QString::number(static_cast<double>(value), 'g', digits);
-        if (s.toFloat() == value)
+        if (PlacementNumber(s, std::numeric_limits<float>::quiet_NaN()) == value)
             return s;
     }
     return QString::number(static_cast<double>(value), 'g', 9);
@@ -75,12 +80,12 @@ Placement LoadPlacement()
     return p;
 }
 
-bool SavePlacement(const Placement &p)
+bool SavePlacement(const Placement &p, QString *why)
 {
     std::vector<std::pair<QString, QString>> values;
     for (const Key &k : Keys)
         values.emplace_back(QString::fromLatin1(k.name), PlacementText(p.*k.field));
-    return SaveSettings(QString::fromLatin1(AppTitle), Section, values);
+    return SaveSettings(QString::fromLatin1(AppTitle), Section, values, why);
 }
 
 bool SavesPlacementOnClose(Qt::WindowStates state)

@@ -23,17 +23,21 @@ struct Placement {
 // First start: nothing stored yet.
 constexpr Placement DefaultPlacement{1000, 1000, 6500, 6500};
 
-// A stored text as a number; a text that is not a finite number gives `fallback`.
+// A stored text as a number: the nearest single-precision value (so a text
+// just above the largest one still reads as it); a text that is not a number,
+// or one whose nearest single-precision value is not finite, gives `fallback`.
 float PlacementNumber(const QString &text, float fallback);
-// A number as the store keeps it: the shortest text that reads back the same.
+// A number as the store keeps it: the shortest text that PlacementNumber
+// reads back the same.
 QString PlacementText(float value);
 
 // Reads "MainLeft", "MainTop", "MainWidth", "MainHeight" of section
 // "Settings"; a key that is missing or not a number gives its default.
 Placement LoadPlacement();
 // Writes the four keys, in that order.
-// False when the store could not be written; it is then as it was.
-bool SavePlacement(const Placement &p);
+// False, with the reason in `why`, when the store could not be written; it is
+// then as it was.
+bool SavePlacement(const Placement &p, QString *why = nullptr);
 
 // Whether a close saves the placement: not when the window is minimized.
 bool SavesPlacementOnClose(Qt::WindowStates state);

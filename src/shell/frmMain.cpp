@@ -188,9 +188,10 @@ void frmMain::closeEvent(QCloseEvent *event)
         CloseAllForms();
         // The program is ending: a placement that cannot be saved is not
         // worth a box, and the old one stays in the store.
+        QString why;
         if (SavesPlacementOnClose(windowState()) &&
-            !SavePlacement(ReportedPlacement(placementSet_, placementSetPx_, frameGeometry(), ScreenDpi())))
-            qWarning("the window placement could not be saved");
+            !SavePlacement(ReportedPlacement(placementSet_, placementSetPx_, frameGeometry(), ScreenDpi()), &why))
+            qWarning("the window placement could not be saved: %s", qPrintable(why));
     }
     event->accept();
     emit closed();

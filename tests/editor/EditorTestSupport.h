@@ -111,11 +111,11 @@ inline void PickUnit(tv::frmUnits *ed, int type, int picture = 1)
 // temperature, pressure and enthalpy, one quantity per component.
 inline void EnterFeed(tv::frmFeed *f, int destination, const QString &quantity = QStringLiteral("1"))
 {
-    PickFromList(f->List2, QString::number(destination));
-    PickFromList(f->List3, QStringLiteral("Liquid"));
-    PickFromList(f->List4, QStringLiteral("Undefined"));
-    PickFromList(f->List5, QStringLiteral("Undefined"));
-    PickFromList(f->List6, QStringLiteral("Undefined"));
+    TV_CHECKED(PickFromList(f->List2, QString::number(destination)));
+    TV_CHECKED(PickFromList(f->List3, QStringLiteral("Liquid")));
+    TV_CHECKED(PickFromList(f->List4, QStringLiteral("Undefined")));
+    TV_CHECKED(PickFromList(f->List5, QStringLiteral("Undefined")));
+    TV_CHECKED(PickFromList(f->List6, QStringLiteral("Undefined")));
     for (int c = 1; c <= tv::Model().ComponentCount; ++c)
         f->txtFields[c + 6]->setText(quantity);
 }

@@ -229,7 +229,7 @@ private slots:
         DrawnPictures pictures;
         FlowsheetModel m;
         workedExample(m);
-        view->change([&](DiagramState &d) { QVERIFY(BuildDiagram(d, m, true).ok()); });
+        TV_CHECKED(view->change([&](DiagramState &d) { QVERIFY(BuildDiagram(d, m, true).ok()); }));
         view->show();
 
         QCOMPARE(view->shownPicture(view->ImgFeed), QStringLiteral("F01.bmp"));
@@ -333,7 +333,7 @@ private slots:
         DrawnPictures pictures;
         FlowsheetModel m;
         workedExample(m);
-        view->change([&](DiagramState &d) { QVERIFY(BuildDiagram(d, m, true).ok()); });
+        TV_CHECKED(view->change([&](DiagramState &d) { QVERIFY(BuildDiagram(d, m, true).ok()); }));
         view->resetState();
         QVERIFY(view->state() == DiagramState());
         QVERIFY(view->Images[1]->pixmap().isNull() && view->ImgFeed->pixmap().isNull());

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(int(Model().FeedCount), 0);
         QVERIFY(!shown(ed->Frame1));
 
-        PickFromCombo(ed->ComboNF, QStringLiteral("3"));
+        TV_CHECKED(PickFromCombo(ed->ComboNF, QStringLiteral("3")));
         QCOMPARE(int(Model().FeedCount), 3);
         QCOMPARE(ed->windowHeightTwips(), EditorUnitTypesHeight);
         QCOMPARE(ed->Frame1->shownPicture(ed->Frame1->ImgFeed), QStringLiteral("F03.bmp"));
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(!ed->Frame1->ImgFeed->isEnabled() && !ed->Frame1->LblFeed->isEnabled());
 
         // Unit types: the first pick enables "End of Units Selection".
-        PickUnit(ed, 5);
+        TV_CHECKED(PickUnit(ed, 5));
         QVERIFY(ed->CmdUnitsOK->isEnabled());
         QCOMPARE(int(Model().UnitCount), 1);
         PressButton(ed->CmdUnitsOK);
@@ -180,7 +180,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, type);
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 1);
+        TV_CHECKED(TitleAndFeeds(ed, 1));
         ed->ComboUnits->setEditText(text);
         PressButton(ed->CmdUnits);
         for (int t = 1; t <= UnitTypeCount; ++t)
@@ -194,7 +194,7 @@ private slots:
     void severalTypeWindowsAtOnce()
     {
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 1);
+        TV_CHECKED(TitleAndFeeds(ed, 1));
         for (int t : {3, 10, 17}) {
             ed->ComboUnits->setEditText(UnitTypeCaption(t));
             PressButton(ed->CmdUnits);
@@ -226,9 +226,9 @@ private slots:
         QFETCH(int, picture);
         const UnitVariant *v = FindUnitVariant(type, picture);
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 1);
-        PickUnit(ed, 2);
-        PickUnit(ed, type, picture);
+        TV_CHECKED(TitleAndFeeds(ed, 1));
+        TV_CHECKED(PickUnit(ed, 2));
+        TV_CHECKED(PickUnit(ed, type, picture));
         const FlowsheetModel &m = Model();
         QCOMPARE(int(m.UnitCount), 2);
         QCOMPARE(m.UnitTable(2, 1), 2.0f);
@@ -270,8 +270,8 @@ private slots:
     void picturesAnswerOnlyInView()
     {
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 1);
-        PickUnit(ed, 7);
+        TV_CHECKED(TitleAndFeeds(ed, 1));
+        TV_CHECKED(PickUnit(ed, 7));
         // The type label shows the window for reading, at its design height.
         Click(ed->Frame1->LblUType[1]);
         UnitTypeForm *w = ExistingUnitTypeWindow(7);
@@ -299,9 +299,9 @@ private slots:
     void tenthPickEndsTheSelection()
     {
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 2);
+        TV_CHECKED(TitleAndFeeds(ed, 2));
         for (int u = 1; u <= 9; ++u)
-            PickUnit(ed, 2);
+            TV_CHECKED(PickUnit(ed, 2));
         ShowUnitTypeWindow(6, true);
         ShowUnitTypeWindow(2, true);
         QVERIFY(ed->unitTypeRowActive());
@@ -321,8 +321,8 @@ private slots:
     void pickOnlyWhileRowActive()
     {
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 1);
-        PickUnit(ed, 2);
+        TV_CHECKED(TitleAndFeeds(ed, 1));
+        TV_CHECKED(PickUnit(ed, 2));
         ShowUnitTypeWindow(2, true);
         PressButton(ed->CmdUnitsOK);
         ExistingUnitTypeWindow(2)->clickPicture(1);
@@ -336,12 +336,12 @@ private slots:
         QVERIFY(QFile::remove(install_->file(QStringLiteral("F02.bmp"))));
         QVERIFY(QFile::remove(install_->file(QStringLiteral("U03B.bmp"))));
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 2);
+        TV_CHECKED(TitleAndFeeds(ed, 2));
         QCOMPARE(int(Model().FeedCount), 2);
         QVERIFY(ed->Frame1->ImgFeed->pixmap().isNull());
         QVERIFY(shown(ed->Frame1->ImgFeed));
-        PickUnit(ed, 3, 1);
-        PickUnit(ed, 3, 2);
+        TV_CHECKED(PickUnit(ed, 3, 1));
+        TV_CHECKED(PickUnit(ed, 3, 2));
         QCOMPARE(int(Model().UnitCount), 2);
         QCOMPARE(Model().UnitTable(2, 3), 11.0f);
         QVERIFY(!ed->Frame1->Images[1]->pixmap().isNull());
@@ -370,10 +370,10 @@ private slots:
         QCOMPARE(int(m.DataPreparationActive), 0);
         QCOMPARE(int(m.EditorOpen), 1);
 
-        TitleAndFeeds(ed, 2, QStringLiteral("Sugar plant"));
-        PickUnit(ed, 4, 2);   // LastColumn 17 with 3 components: 2 outlets
-        PickUnit(ed, 2);
-        PickUnit(ed, 9);
+        TV_CHECKED(TitleAndFeeds(ed, 2, QStringLiteral("Sugar plant")));
+        TV_CHECKED(PickUnit(ed, 4, 2));   // LastColumn 17 with 3 components: 2 outlets
+        TV_CHECKED(PickUnit(ed, 2));
+        TV_CHECKED(PickUnit(ed, 9));
         PressButton(ed->CmdUnitsOK);
 
         // Feeds: F1 to unit 1, F2 to unit 3 (two inlets).
@@ -383,7 +383,7 @@ private slots:
             QVERIFY(f);
             QCOMPARE(f->txtFields[1]->text(), QStringLiteral(" %1").arg(k));
             QVERIFY(!ed->Frame1->ImgFeed->isEnabled());
-            EnterFeed(f, k == 1 ? 1 : 3);
+            TV_CHECKED(EnterFeed(f, k == 1 ? 1 : 3));
             PressButton(f->cmdOK);
             QVERIFY(!existingForm<frmFeed>());
             QCOMPARE(ed->Frame1->ImgFeed->isEnabled(), k == 1);
@@ -543,8 +543,8 @@ private slots:
     {
         tvtest::MessageRecorder messages;
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 2);
-        PickUnit(ed, 1, 3);
+        TV_CHECKED(TitleAndFeeds(ed, 2));
+        TV_CHECKED(PickUnit(ed, 1, 3));
         ShowUnitTypeWindow(8, true);
         PressButton(ed->CmdUnitsOK);
         Click(ed->Frame1->ImgFeed);
@@ -622,11 +622,11 @@ private slots:
     void feedPickDuringChangeFeedBlock()
     {
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 2);
+        TV_CHECKED(TitleAndFeeds(ed, 2));
         ed->setWindowHeightTwips(EditorModifyHeight);
         ed->ComboNF->setEnabled(true);
         Model().UnitEditAction = EditChangeFeeds;
-        PickFromCombo(ed->ComboNF, QStringLiteral("4"));
+        TV_CHECKED(PickFromCombo(ed->ComboNF, QStringLiteral("4")));
         QCOMPARE(int(Model().FeedCount), 4);
         QCOMPARE(ed->windowHeightTwips(), EditorModifyHeight);
         QCOMPARE(ed->Frame1->shownPicture(ed->Frame1->ImgFeed), QStringLiteral("F04.bmp"));
@@ -639,9 +639,9 @@ private slots:
     void pickCompletesAnAdd()
     {
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 1);
+        TV_CHECKED(TitleAndFeeds(ed, 1));
         for (int u = 1; u <= 4; ++u)
-            PickUnit(ed, 2);
+            TV_CHECKED(PickUnit(ed, 2));
         PressButton(ed->CmdUnitsOK);
         FlowsheetModel &m = Model();
         m.UnitEditAction = EditAddUnit;
@@ -657,7 +657,7 @@ private slots:
         });
         for (QWidget *w : std::initializer_list<QWidget *>{ed->Label3, ed->ComboUnits, ed->CmdUnits})
             w->setEnabled(true);
-        PickUnit(ed, 7);
+        TV_CHECKED(PickUnit(ed, 7));
         QCOMPARE(m.UnitTable(3, 1), 3.0f);
         QCOMPARE(m.UnitTable(3, 2), 7.0f);
         QCOMPARE(m.UnitTable(3, 3), 11.0f);
@@ -675,9 +675,9 @@ private slots:
     void changeUnitTenOfTen()
     {
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 1);
+        TV_CHECKED(TitleAndFeeds(ed, 1));
         for (int u = 1; u <= 10; ++u)
-            PickUnit(ed, 2);
+            TV_CHECKED(PickUnit(ed, 2));
         FlowsheetModel &m = Model();
         QCOMPARE(int(m.UnitCount), 10);
         m.UnitEditAction = EditChangeUnit;
@@ -687,7 +687,7 @@ private slots:
             m.UnitTable(10, col) = 0.0f;
         for (QWidget *w : std::initializer_list<QWidget *>{ed->Label3, ed->ComboUnits, ed->CmdUnits})
             w->setEnabled(true);
-        PickUnit(ed, 10, 2);
+        TV_CHECKED(PickUnit(ed, 10, 2));
         QCOMPARE(int(m.UnitCount), 10);
         QCOMPARE(m.UnitTable(10, 2), 10.0f);
         QCOMPARE(m.UnitTable(10, 5), 0.04f);
@@ -706,7 +706,7 @@ private slots:
         tvtest::FreshModel();
         SetComponents(2);
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 1);
+        TV_CHECKED(TitleAndFeeds(ed, 1));
         QCOMPARE(int(Model().FileMode), 0);
         QCOMPARE(int(Model().DataPreparationActive), 0);
         tvtest::MessageRecorder messages;

@@ -33,20 +33,24 @@ private slots:
     }
 
     // An editor with `units` units of type 2 (one inlet, slot 3) and
-    // `feeds` feeds, at the feed stage.
+    // `feeds` feeds, at the feed stage; none when a step of it failed.
     frmUnits *editorAtFeeds(int units, int feeds, int components = 2)
     {
         SetComponents(components);
         frmUnits *ed = OpenEditor();
         TitleAndFeeds(ed, feeds);
-        for (int u = 1; u <= units; ++u)
+        for (int u = 1; u <= units && !QTest::currentTestFailed(); ++u)
             PickUnit(ed, 2);
+        if (QTest::currentTestFailed())
+            return nullptr;
         PressButton(ed->CmdUnitsOK);
         return ed;
     }
 
     frmFeed *openFeed(frmUnits *ed)
     {
+        if (!ed)
+            return nullptr;
         Click(ed->Frame1->ImgFeed);
         return existingForm<frmFeed>();
     }
@@ -67,6 +71,7 @@ private slots:
         QFETCH(int, units);
         QFETCH(int, height);
         frmUnits *ed = editorAtFeeds(units, 1, components);
+        QVERIFY(ed);
         frmFeed *f = openFeed(ed);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("Feed Stream Data"));
@@ -95,8 +100,8 @@ private slots:
     {
         SetComponents(2, 1.0f);
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 3);
-        PickUnit(ed, 2);
+        TV_CHECKED(TitleAndFeeds(ed, 3));
+        TV_CHECKED(PickUnit(ed, 2));
         PressButton(ed->CmdUnitsOK);
         Model().CurrentFeed = 2;
         frmFeed *f = openFeed(ed);
@@ -112,7 +117,8 @@ private slots:
     void pickerFields()
     {
         frmFeed *f = openFeed(editorAtFeeds(2, 1));
-        PickFromList(f->List2, QStringLiteral("2"));
+        QVERIFY(f);
+        TV_CHECKED(PickFromList(f->List2, QStringLiteral("2")));
         QVERIFY(!shown(f->List2) && shown(f->txtFields[2]));
         QCOMPARE(f->txtFields[2]->text(), QStringLiteral("2"));
         QVERIFY(f->txtFields[2]->isReadOnly());
@@ -120,7 +126,7 @@ private slots:
         QVERIFY(shown(f->List2) && !shown(f->txtFields[2]));
         QCOMPARE(f->txtFields[2]->text(), QString());
 
-        PickFromList(f->List4, QStringLiteral("Enter"));
+        TV_CHECKED(PickFromList(f->List4, QStringLiteral("Enter")));
         QVERIFY(shown(f->txtFields[4]) && shown(f->LblTemp));
         QVERIFY(!f->txtFields[4]->isReadOnly());
         QCOMPARE(f->txtFields[4]->text(), QString());
@@ -128,7 +134,7 @@ private slots:
         Click(f->Lbl4);
         QVERIFY(!shown(f->LblTemp) && shown(f->List4));
         QCOMPARE(f->txtFields[4]->text(), QString());
-        PickFromList(f->List4, QStringLiteral("Undefined"));
+        TV_CHECKED(PickFromList(f->List4, QStringLiteral("Undefined")));
         QCOMPARE(f->txtFields[4]->text(), QStringLiteral("Undefined"));
         QVERIFY(!shown(f->LblTemp));
     }
@@ -137,8 +143,8 @@ private slots:
     {
         SetComponents(1);
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 1);
-        PickUnit(ed, 2);
+        TV_CHECKED(TitleAndFeeds(ed, 1));
+        TV_CHECKED(PickUnit(ed, 2));
         PressButton(ed->CmdUnitsOK);
         frmFeed *f = openFeed(ed);
         f->txtFields[7]->setText(QStringLiteral("2"));
@@ -172,11 +178,12 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, message);
         frmUnits *ed = editorAtFeeds(2, 2);
+        QVERIFY(ed);
         FlowsheetModel &m = Model();
         if (change == QLatin1String("full"))
             ed->Frame1->change([](DiagramState &d) { d.LblF(StreamLabelIndex(1, 3)).caption = QStringLiteral("9"); });
         frmFeed *f = openFeed(ed);
-        EnterFeed(f, 1);
+        TV_CHECKED(EnterFeed(f, 1));
         const QStringList parts = change.split(QLatin1Char('+'));
         if (parts.contains(QLatin1String("dest")))
             Click(f->Lbl2);
@@ -184,16 +191,16 @@ private slots:
             Click(f->Lbl3);
         if (parts.contains(QLatin1String("temp"))) {
             Click(f->Lbl4);
-            PickFromList(f->List4, QStringLiteral("Enter"));
+            TV_CHECKED(PickFromList(f->List4, QStringLiteral("Enter")));
         }
         if (parts.contains(QLatin1String("pres"))) {
             Click(f->Lbl5);
-            PickFromList(f->List5, QStringLiteral("Enter"));
+            TV_CHECKED(PickFromList(f->List5, QStringLiteral("Enter")));
             f->txtFields[5]->setText(QStringLiteral(" 0"));
         }
         if (parts.contains(QLatin1String("enth"))) {
             Click(f->Lbl6);
-            PickFromList(f->List6, QStringLiteral("Enter"));
+            TV_CHECKED(PickFromList(f->List6, QStringLiteral("Enter")));
             f->txtFields[6]->setText(QStringLiteral("-1"));
         }
         if (parts.contains(QLatin1String("qty"))) {
@@ -214,6 +221,7 @@ private slots:
     void acceptedFeed()
     {
         frmUnits *ed = editorAtFeeds(3, 2, 3);
+        QVERIFY(ed);
         FlowsheetModel &m = Model();
         for (int col = 10; col <= MaxStreamColumns; ++col)
             m.StreamTable(2, col) = 55.0f;
@@ -224,7 +232,7 @@ private slots:
         PressButton(f->cmdCancel);
         QCOMPARE(int(m.CurrentFeed), 0);
         f = openFeed(ed);
-        EnterFeed(f, 1);
+        TV_CHECKED(EnterFeed(f, 1));
         PressButton(f->cmdOK);
         QVERIFY(!existingForm<frmFeed>());
         QVERIFY(ed->Frame1->ImgFeed->isEnabled());
@@ -233,13 +241,13 @@ private slots:
         tvtest::MessageRecorder messages;
         f = openFeed(ed);
         QCOMPARE(f->txtFields[1]->text(), QStringLiteral(" 2"));
-        PickFromList(f->List2, QStringLiteral("3"));
-        PickFromList(f->List3, QStringLiteral("Sol/Gas"));
-        PickFromList(f->List4, QStringLiteral("Enter"));
+        TV_CHECKED(PickFromList(f->List2, QStringLiteral("3")));
+        TV_CHECKED(PickFromList(f->List3, QStringLiteral("Sol/Gas")));
+        TV_CHECKED(PickFromList(f->List4, QStringLiteral("Enter")));
         f->txtFields[4]->setText(QStringLiteral("300 K"));
-        PickFromList(f->List5, QStringLiteral("Enter"));
+        TV_CHECKED(PickFromList(f->List5, QStringLiteral("Enter")));
         f->txtFields[5]->setText(QStringLiteral("101.325"));
-        PickFromList(f->List6, QStringLiteral("Enter"));
+        TV_CHECKED(PickFromList(f->List6, QStringLiteral("Enter")));
         f->txtFields[6]->setText(QStringLiteral("1.5e3"));
         f->txtFields[7]->setText(QStringLiteral("-3"));
         f->txtFields[8]->setText(QString());
@@ -271,6 +279,7 @@ private slots:
     void cancelOffersTheSameFeedAgain()
     {
         frmUnits *ed = editorAtFeeds(1, 3);
+        QVERIFY(ed);
         FlowsheetModel &m = Model();
         m.CurrentFeed = 1;
         frmFeed *f = openFeed(ed);
@@ -287,6 +296,7 @@ private slots:
     void prefillOfAReentryPass()
     {
         frmUnits *ed = editorAtFeeds(2, 1);
+        QVERIFY(ed);
         FlowsheetModel &m = Model();
         m.ModifyDataMode = 1;
         m.StreamTable(1, 1) = FeedId(1);
@@ -320,6 +330,7 @@ private slots:
     void prefilledPhaseOutsideTheCodes()
     {
         frmUnits *ed = editorAtFeeds(1, 1);
+        QVERIFY(ed);
         FlowsheetModel &m = Model();
         m.ModifyDataMode = 1;
         m.StreamTable(1, 2) = 1.0f;
@@ -332,7 +343,7 @@ private slots:
         PressButton(f->cmdOK);
         QCOMPARE(messages.events, tvtest::MessageRecorder::warned(FeedPhaseText()));
         Click(f->Lbl3);
-        PickFromList(f->List3, QStringLiteral("Gas"));
+        TV_CHECKED(PickFromList(f->List3, QStringLiteral("Gas")));
         messages.clear();
         PressButton(f->cmdOK);
         QVERIFY(messages.events.isEmpty());
@@ -354,6 +365,7 @@ private slots:
     {
         QFETCH(float, target);
         frmUnits *ed = editorAtFeeds(2, 1);
+        QVERIFY(ed);
         FlowsheetModel &m = Model();
         m.ModifyDataMode = 1;
         m.StreamTable(1, 2) = target;

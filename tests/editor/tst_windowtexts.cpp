@@ -85,7 +85,7 @@ private slots:
     void editorAtFullHeight()
     {
         frmUnits *ed = OpenEditor();
-        TitleAndFeeds(ed, 1);
+        TV_CHECKED(TitleAndFeeds(ed, 1));
         ed->setWindowHeightTwips(4815);
         expectWhole(ed);
     }

@@ -31,11 +31,10 @@ inline QByteArray ReadAll(const QString &path)
     return f.readAll();
 }
 
-inline void WriteAll(const QString &path, const QByteArray &bytes)
+[[nodiscard]] inline bool WriteAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The lines of a file without their line ends, and back with CR LF.

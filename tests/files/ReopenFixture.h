@@ -114,12 +114,12 @@ public:
     const tvtest::TempInstallFolder &install() const { return install_; }
     QString file(const QString &name) const { return disk_.filePath(name); }
 
-    // A golden file of the tests' data folder copied onto the disk.
+    // A golden file of the tests' data folder copied onto the disk; no path
+    // when it could not be written.
     QString copyGolden(const QString &golden, const QString &name)
     {
         const QString path = file(name);
-        WriteAll(path, ReadAll(QFINDTESTDATA("data/" + golden)));
-        return path;
+        return WriteAll(path, ReadAll(QFINDTESTDATA("data/" + golden))) ? path : QString();
     }
     // `m` saved onto the disk as a data file.
     QString save(const tv::FlowsheetModel &m, const QString &name)

@@ -14,6 +14,7 @@
 #include "files/frmDataFileCr.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -258,18 +259,31 @@ private slots:
         QVERIFY(modelEmpty());
     }
 
-    void fullDiskKeepsOldFile()
+    // A disk that takes a few bytes of the file at most: "File Error", the
+    // old file byte for byte, nothing beside it, and the system's reason in
+    // the log.
+    void failedWriteKeepsOldFile_data()
     {
-        tvtest::FullDisk full;
-        if (!full.ready())
-            QSKIP(qPrintable(full.skipReason()));
+        QTest::addColumn<int>("how");
+        for (tvtest::WriteFailure how : tvtest::WriteFailures())
+            QTest::newRow(tvtest::WriteFailureName(how)) << int(how);
+    }
+    void failedWriteKeepsOldFile()
+    {
+        QFETCH(int, how);
+        tvtest::FailingDisk full{tvtest::WriteFailure(how)};
         tvtest::MessageRecorder messages;
         full.write("run.tvd", "old\r\n");
-        full.fill();
-        disk_->fs().setCurrentFolder(QFileInfo(full.file("run.tvd")).path());
-        disk_->fs().addVolume(QFileInfo(full.file("run.tvd")).path());
+        disk_->fs().setCurrentFolder(full.path());
+        disk_->fs().addVolume(full.path());
         frmDataFileCr *w = openCreation("run");
+        QVERIFY(w);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Data file not saved: .*/run\\.tvd %1$")
+                                                    .arg(QRegularExpression::escape(full.reason()))));
+        full.failWrites();
         PressButton(w->CmdOK);
+        full.restore();
         QCOMPARE(messages.events, tvtest::MessageRecorder::fileError());
         QCOMPARE(full.read("run.tvd"), QByteArray("old\r\n"));
         QCOMPARE(full.entries(), QStringList{"run.tvd"});

@@ -302,7 +302,7 @@ private slots:
             "-1 -2 -3 -4 -5\r\n-6,-7,-8,-9,-10\r\n11 12 13 14 15\r\n16,17 18 ,19 20\r\n21\r\n"
             ".1, 1, 2\r\n300 101.325 0 5\r\n0 0 0\r\n"
             "1 2 10 .1 0 0 0 0 1 1.5E+02 0 0 0\r\n";
-        WriteAll(path("mixed.tvd"), text);
+        QVERIFY(WriteAll(path("mixed.tvd"), text));
         FlowsheetModel s;
         QString why;
         QVERIFY2(ReadFlowsheetFile(path("mixed.tvd"), s, nullptr, &why), qPrintable(why));
@@ -379,7 +379,7 @@ private slots:
             lines.removeLast();
         else
             lines[line] = replacement;
-        WriteAll(path("bad.tvd"), JoinLines(lines));
+        QVERIFY(WriteAll(path("bad.tvd"), JoinLines(lines)));
         FlowsheetModel scratch;
         QString why;
         QVERIFY(!ReadFlowsheetFile(path("bad.tvd"), scratch, nullptr, &why));
@@ -495,7 +495,7 @@ private slots:
         case 7: m.ComponentNames(1) = QStringLiteral("Milk\r\n"); break;
         }
         if (defect != 5)
-            WriteAll(target, old);
+            QVERIFY(WriteAll(target, old));
         const FlowsheetModel before = m;
         QString why;
         QVERIFY(!SaveFlowsheetFile(target, m, &why));
@@ -507,6 +507,23 @@ private slots:
         QCOMPARE(QDir(dir_.path()).entryList({"old.tvd*"}, QDir::Files | QDir::Hidden),
                  defect != 5 ? QStringList{"old.tvd"} : QStringList{});
         QFile::remove(target);
+    }
+
+    // The reader stops where the counts end the layout: what follows is not
+    // read, whatever its length.
+    void nothingAfterTheLayoutIsRead()
+    {
+        QString why;
+        QVERIFY2(SaveFlowsheetFile(path("head.tvd"), SmallFlowsheet(), &why), qPrintable(why));
+        const QByteArray head = ReadAll(path("head.tvd"));
+        tvtest::PipeFeed feed(path("long.tvd"), head, " 1  2  3  4  5 \r\n", 32 << 20);
+        QVERIFY(feed.ready());
+        FlowsheetModel s;
+        QVERIFY2(ReadFlowsheetFile(path("long.tvd"), s, nullptr, &why), qPrintable(why));
+        QCOMPARE(s.UnitCount, 2);
+        QCOMPARE(s.UnitTable(2, 11), 0.4f);
+        const qint64 taken = feed.taken();
+        QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
     }
 };
 

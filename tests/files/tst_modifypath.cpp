@@ -209,7 +209,7 @@ private slots:
         QList<QByteArray> lines = Lines(tvreopen::ReadAll(QFINDTESTDATA("data/" + golden)));
         if (line >= 0)
             lines[line] = replacement;
-        tvreopen::WriteAll(fx_->file("in.tvd"), JoinLines(lines));
+        QVERIFY(tvreopen::WriteAll(fx_->file("in.tvd"), JoinLines(lines)));
         Model().MassBasis = static_cast<std::int16_t>(1 - massBasis);
         tvtest::MessageRecorder messages;
         frmUnits *ed = ReopenFixture::open("in.tvd");
@@ -297,7 +297,7 @@ private slots:
             else
                 lines[key.toInt()] = text;
         }
-        tvreopen::WriteAll(fx_->file("bad.tvd"), JoinLines(lines));
+        QVERIFY(tvreopen::WriteAll(fx_->file("bad.tvd"), JoinLines(lines)));
 
         SeedModel();
         frmDataFile *w = ReopenFixture::openSelection();
@@ -312,7 +312,7 @@ private slots:
 
         // A good file after the bad one loads whole.
         messages.clear();
-        tvreopen::WriteAll(fx_->file("good.tvd"), tvreopen::ReadAll(QFINDTESTDATA("data/small.tvd")));
+        QVERIFY(tvreopen::WriteAll(fx_->file("good.tvd"), tvreopen::ReadAll(QFINDTESTDATA("data/small.tvd"))));
         ReopenFixture::choose(w, "good.tvd");
         QVERIFY(messages.events.isEmpty());
         QVERIFY(existingForm<frmUnits>());

@@ -22,11 +22,10 @@ QByteArray ReadBytes(const QString &path)
     return f.readAll();
 }
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
+[[nodiscard]] bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -109,7 +108,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString blocker = dir.filePath(QStringLiteral("file"));
-        WriteBytes(blocker, "not a folder");
+        QVERIFY(WriteBytes(blocker, "not a folder"));
         const QString previous = SetSettingsFileForTests(dir.filePath(QStringLiteral("file/settings.ini")));
         const bool saved = SaveSetting(App, Section, QStringLiteral("MainLeft"), QStringLiteral("1"));
         SetSettingsFileForTests(previous);
@@ -124,21 +123,107 @@ private slots:
         QVERIFY(!savedOverFolder);
     }
 
-    // On a full disk the save fails; the old store stays byte for byte and
-    // no empty or partial file is left beside it.
-    void fullDiskKeepsTheOldStore()
+    // Where a save puts its keys: over the first line of the section that
+    // has the key, else after the section's last entry, else in a section
+    // added at the end; every other line keeps its bytes.
+    void saveChangesOnlyItsLines_data()
     {
-        tvtest::FullDisk disk;
-        if (!disk.ready())
-            QSKIP(qPrintable(disk.skipReason()));
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QStringList>("keys");   // key=value
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("no store yet") << QByteArray() << QStringList{"MainLeft=1", "MainTop=2"}
+                                      << QByteArray("[Settings]\nMainLeft=1\nMainTop=2\n");
+        QTest::newRow("replaced in place, new key after the last entry")
+            << QByteArray("[Settings]\nMainTop=5\nMainLeft=6\n\n[Other]\nMainWidth=7\n")
+            << QStringList{"MainLeft=1", "MainWidth=3"}
+            << QByteArray("[Settings]\nMainTop=5\nMainLeft=1\nMainWidth=3\n\n[Other]\nMainWidth=7\n");
+        QTest::newRow("the first of two lines of a key")
+            << QByteArray("[Settings]\nMainLeft=6\nMainLeft=8\n") << QStringList{"MainLeft=1"}
+            << QByteArray("[Settings]\nMainLeft=1\nMainLeft=8\n");
+        QTest::newRow("the section twice: the key where it is, else after the second")
+            << QByteArray("[Settings]\nMainTop=5\n[Other]\nx=1\n[Settings]\nMainLeft=6\n\n")
+            << QStringList{"MainTop=2", "MainWidth=3", "MainHeight=4"}
+            << QByteArray("[Settings]\nMainTop=2\n[Other]\nx=1\n[Settings]\nMainLeft=6\nMainWidth=3\nMainHeight=4\n\n");
+        QTest::newRow("comments and other lines stay, keys follow them")
+            << QByteArray("; kept\r\n[Settings]\r\n;MainLeft=9\r\nodd line\r\n\r\n\r\n")
+            << QStringList{"MainLeft=1"}
+            << QByteArray("; kept\n[Settings]\n;MainLeft=9\nodd line\nMainLeft=1\n\n\n");
+        QTest::newRow("empty section: right after its name")
+            << QByteArray("[ Settings ]\n\n[Other]\nx=1") << QStringList{"MainLeft=1"}
+            << QByteArray("[ Settings ]\nMainLeft=1\n\n[Other]\nx=1\n");
+        QTest::newRow("new section after a blank line")
+            << QByteArray("[Other]\nx=1\r") << QStringList{"MainLeft=1"}
+            << QByteArray("[Other]\nx=1\n\n[Settings]\nMainLeft=1\n");
+        QTest::newRow("new section, blank line already there")
+            << QByteArray("[Other]\nx=1\n  \n") << QStringList{"MainLeft=1"}
+            << QByteArray("[Other]\nx=1\n  \n[Settings]\nMainLeft=1\n");
+        QTest::newRow("a key given twice keeps its last value")
+            << QByteArray("[Settings]\nMainTop=5\n") << QStringList{"MainLeft=1", "MainTop=2", "MainLeft=3"}
+            << QByteArray("[Settings]\nMainTop=2\nMainLeft=3\n");
+        QTest::newRow("blanks around a stored key")
+            << QByteArray("[Settings]\n  MainLeft = 6 \n") << QStringList{"MainLeft=1"}
+            << QByteArray("[Settings]\nMainLeft=1\n");
+    }
+    void saveChangesOnlyItsLines()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, keys);
+        QFETCH(QByteArray, after);
+        tvtest::TempSettingsFile store;
+        if (!before.isNull())
+            QVERIFY(WriteBytes(store.path(), before));
+        std::vector<std::pair<QString, QString>> values;
+        for (const QString &k : keys)
+            values.emplace_back(k.section(QLatin1Char('='), 0, 0), k.section(QLatin1Char('='), 1));
+        QVERIFY(SaveSettings(App, Section, values));
+        QCOMPARE(ReadBytes(store.path()), after);
+    }
+
+    // A lookup reads the store up to the key it looks for and no further.
+    void lookupStopsAtItsKey()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.ini"));
+        const QByteArray head("[Settings]\r\nMainTop=30\r\nMainLeft=100\r\n");
+        tvtest::PipeFeed feed(path, head, "[Other]\r\nName=a long store\r\n", 32 << 20);
+        QVERIFY(feed.ready());
+        const QString previous = SetSettingsFileForTests(path);
+        const QString value = GetSetting(App, Section, QStringLiteral("MainLeft"), QString());
+        SetSettingsFileForTests(previous);
+        QCOMPARE(value, QStringLiteral("100"));
+        const qint64 taken = feed.taken();
+        QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
+    }
+
+    // A save that cannot be written (the disk takes a few bytes of it at
+    // most) fails with the system's reason; the old store stays byte for byte
+    // and no empty or partial file is left beside it.
+    void failedWriteKeepsTheOldStore_data()
+    {
+        QTest::addColumn<int>("how");
+        for (tvtest::WriteFailure how : tvtest::WriteFailures())
+            QTest::newRow(tvtest::WriteFailureName(how)) << int(how);
+    }
+    void failedWriteKeepsTheOldStore()
+    {
+        QFETCH(int, how);
+        tvtest::FailingDisk disk{tvtest::WriteFailure(how)};
         disk.asSettingsStore(QStringLiteral("settings.ini"));
         QVERIFY(SaveSetting(App, Section, QStringLiteral("MainLeft"), QStringLiteral("100")));
         QVERIFY(SaveSetting(App, Section, QStringLiteral("MainTop"), QStringLiteral("200")));
         const QByteArray before = disk.read(QStringLiteral("settings.ini"));
-        disk.fill();
 
-        QVERIFY(!SaveSetting(App, Section, QStringLiteral("MainWidth"), QString(3000, QLatin1Char('9'))));
-        QVERIFY(!SaveSetting(App, Section, QStringLiteral("MainLeft"), QStringLiteral("5")));
+        QString why;
+        QString whySmall;
+        disk.failWrites();
+        const bool savedLong = SaveSetting(App, Section, QStringLiteral("MainWidth"), QString(3000, QLatin1Char('9')), &why);
+        const bool savedSmall = SaveSetting(App, Section, QStringLiteral("MainLeft"), QStringLiteral("5"), &whySmall);
+        disk.restore();
+
+        QVERIFY(!savedLong);
+        QCOMPARE(why, disk.reason());
+        QVERIFY(!savedSmall);
+        QCOMPARE(whySmall, disk.reason());
         QCOMPARE(disk.read(QStringLiteral("settings.ini")), before);
         QCOMPARE(disk.entries(), QStringList{"settings.ini"});
         QCOMPARE(GetSetting(App, Section, QStringLiteral("MainLeft"), QString()), QStringLiteral("100"));

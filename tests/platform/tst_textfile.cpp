@@ -5,26 +5,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
+#include <memory>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using namespace tv;
 
 
 namespace {
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
+[[nodiscard]] bool WriteBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QByteArray ReadBytes(const QString &path)
@@ -48,12 +45,12 @@ private slots:
     void commitReplacesOldContent();
     void failedCommitLeavesTargetAlone_data();
     void failedCommitLeavesTargetAlone();
+    void failedWriteKeepsExistingFile_data();
     void failedWriteKeepsExistingFile();
+    void refusedRenameKeepsExistingFile();
     void commitOnlyOnce();
     void bytesSurviveAsText_data();
     void bytesSurviveAsText();
-    void fullDiskKeepsExistingFile_data();
-    void fullDiskKeepsExistingFile();
     void nonFiniteNumberWritesNothing_data();
     void nonFiniteNumberWritesNothing();
 
@@ -70,6 +67,9 @@ private slots:
     void titleThenCounts();
     void bankLineRoundTrip();
     void rawLinesCopyByteForByte();
+    void valuesAcrossReadPieces_data();
+    void valuesAcrossReadPieces();
+    void readsOnlyAsFarAsAsked();
 
 private:
     QString fixture(const QByteArray &bytes);
@@ -84,9 +84,9 @@ void TestTextFile::init()
 
 QString TestTextFile::fixture(const QByteArray &bytes)
 {
+    // No path when the file could not be written: opening it then fails.
     const QString path = dir_->filePath(QStringLiteral("input.txt"));
-    WriteBytes(path, bytes);
-    return path;
+    return WriteBytes(path, bytes) ? path : QString();
 }
 
 void TestTextFile::writesCrLfAndUtf8()
@@ -120,7 +120,7 @@ void TestTextFile::nothingOnDiskBeforeCommit()
 void TestTextFile::commitReplacesOldContent()
 {
     const QString path = dir_->filePath(QStringLiteral("bank.dat"));
-    WriteBytes(path, "a much longer old content\r\nwith two lines\r\n");
+    QVERIFY(WriteBytes(path, "a much longer old content\r\nwith two lines\r\n"));
     TextFileWriter w(path);
     w.printLine(QStringLiteral("END"));
     QVERIFY(w.commit());
@@ -146,9 +146,9 @@ void TestTextFile::failedCommitLeavesTargetAlone()
     if (setup == QLatin1String("folder")) {
         target = dir_->filePath(QStringLiteral("Phprchem.dat"));
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("Phprchem.dat")));
-        WriteBytes(target + QStringLiteral("/inside"), "kept");
+        QVERIFY(WriteBytes(target + QStringLiteral("/inside"), "kept"));
     } else if (setup == QLatin1String("file-parent")) {
-        WriteBytes(dir_->filePath(QStringLiteral("parent")), parentBytes);
+        QVERIFY(WriteBytes(dir_->filePath(QStringLiteral("parent")), parentBytes));
         target = dir_->filePath(QStringLiteral("parent/out.tvd"));
     } else {
         target = dir_->filePath(QStringLiteral("no such folder/out.tvd"));
@@ -171,36 +171,79 @@ void TestTextFile::failedCommitLeavesTargetAlone()
     }
 }
 
+void TestTextFile::failedWriteKeepsExistingFile_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<int>("size");
+    for (tvtest::WriteFailure how : tvtest::WriteFailures()) {
+        const char *name = tvtest::WriteFailureName(how);
+        // A small file was once written from Qt's buffer only inside
+        // QSaveFile's commit(), which then took no notice of the failure.
+        QTest::addRow("small file, %s", name) << int(how) << 100;
+        QTest::addRow("larger than Qt's buffer, %s", name) << int(how) << 40000;
+        QTest::addRow("many lines, %s", name) << int(how) << 200000;
+    }
+}
+
 void TestTextFile::failedWriteKeepsExistingFile()
 {
-#ifdef Q_OS_UNIX
-    // A file size limit makes the write itself fail, also for root.
-    const QString path = dir_->filePath(QStringLiteral("flowsheet.tvd"));
+    QFETCH(int, how);
+    QFETCH(int, size);
+    tvtest::FailingDisk disk{tvtest::WriteFailure(how)};
     const QByteArray old("Old title\r\n 1  21  1  1 \r\n");
-    WriteBytes(path, old);
+    disk.write(QStringLiteral("flowsheet.tvd"), old);
 
-    TextFileWriter w(path);
-    const QString longLine(1000, QLatin1Char('x'));
-    for (int i = 0; i < 200; ++i)
-        w.printLine(longLine);
-
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    TextFileWriter w(disk.file(QStringLiteral("flowsheet.tvd")));
+    w.print(QString(size, QLatin1Char('x')));
+    // A new file is not left behind empty or cut short either.
+    TextFileWriter fresh(disk.file(QStringLiteral("new.tvd")));
+    fresh.printLine(QString(size, QLatin1Char('y')));
+    disk.failWrites();
     const bool committed = w.commit();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool freshCommitted = fresh.commit();
+    disk.restore();
 
     QVERIFY(!committed);
-    QCOMPARE(ReadBytes(path), old);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"flowsheet.tvd"});
-#else
-    QSKIP("needs a file size limit");
-#endif
+    // The disk took part of the write at most: the reason is the system's.
+    QCOMPARE(w.errorString(), disk.reason());
+    QCOMPARE(disk.read(QStringLiteral("flowsheet.tvd")), old);
+    QVERIFY(!freshCommitted);
+    QCOMPARE(fresh.errorString(), disk.reason());
+    QCOMPARE(disk.entries(), QStringList{"flowsheet.tvd"});
+}
+
+// The last step, putting the written file in place, is refused: the file is
+// written whole beside the target without a name, but a name for it there
+// is longer than a name can be. So the commit fails after every write went
+// through, also for root.
+void TestTextFile::refusedRenameKeepsExistingFile()
+{
+    const QString name(255, QLatin1Char('b'));
+    const QByteArray old("Old title\r\n 1  21  1  1 \r\n");
+    // Only a folder whose files can be written before they are named shows
+    // the last step failing; a tmpfs is one where the test folder is not.
+    const auto writesUnnamed = [&](const QString &folder) {
+        QSaveFile probe(QDir(folder).filePath(name));
+        const bool written = probe.open(QIODevice::WriteOnly) && probe.write("x", 1) == 1;
+        probe.cancelWriting();
+        return written;
+    };
+    std::unique_ptr<QTemporaryDir> shm;
+    QString folder = dir_->path();
+    if (!writesUnnamed(folder)) {
+        shm = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/tarvento-test-XXXXXX"));
+        folder = shm->path();
+    }
+    QVERIFY2(writesUnnamed(folder), "no folder here writes a file before it is named");
+    const QString target = QDir(folder).filePath(name);
+    QVERIFY(WriteBytes(target, old));
+
+    TextFileWriter w(target);
+    w.printLine(QStringLiteral("New title"));
+    QVERIFY(!w.commit());
+    QVERIFY(!w.errorString().isEmpty());
+    QCOMPARE(ReadBytes(target), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 void TestTextFile::commitOnlyOnce()
@@ -241,39 +284,6 @@ void TestTextFile::bytesSurviveAsText()
         QVERIFY(text != QString::fromUtf8(bytes));
 }
 
-void TestTextFile::fullDiskKeepsExistingFile_data()
-{
-    QTest::addColumn<int>("size");
-    // A small file is written from Qt's buffer only inside QSaveFile's
-    // commit(), which then took no notice of the failure.
-    QTest::newRow("small file") << 100;
-    QTest::newRow("larger than the buffer") << 40000;
-}
-
-void TestTextFile::fullDiskKeepsExistingFile()
-{
-    QFETCH(int, size);
-    tvtest::FullDisk disk;
-    if (!disk.ready())
-        QSKIP(qPrintable(disk.skipReason()));
-    const QByteArray old("Old title\r\n 1  21  1  1 \r\n");
-    disk.write(QStringLiteral("flowsheet.tvd"), old);
-    disk.fill();
-
-    TextFileWriter w(disk.file(QStringLiteral("flowsheet.tvd")));
-    w.print(QString(size, QLatin1Char('x')));
-    QVERIFY(!w.commit());
-    QVERIFY(!w.errorString().isEmpty());
-    QCOMPARE(disk.read(QStringLiteral("flowsheet.tvd")), old);
-    QCOMPARE(disk.entries(), QStringList{"flowsheet.tvd"});
-
-    // A new file on a full disk is not left behind empty either.
-    TextFileWriter fresh(disk.file(QStringLiteral("new.tvd")));
-    fresh.printLine(QStringLiteral("content"));
-    QVERIFY(!fresh.commit());
-    QCOMPARE(disk.entries(), QStringList{"flowsheet.tvd"});
-}
-
 void TestTextFile::nonFiniteNumberWritesNothing_data()
 {
     QTest::addColumn<float>("value");
@@ -291,7 +301,7 @@ void TestTextFile::nonFiniteNumberWritesNothing()
     QFETCH(bool, shortForm);
     const QString path = dir_->filePath(QStringLiteral("Phprchem.dat"));
     const QByteArray old("END\r\n");
-    WriteBytes(path, old);
+    QVERIFY(WriteBytes(path, old));
 
     TextFileWriter w(path);
     w.printLine(QStringLiteral("Water"));
@@ -551,6 +561,79 @@ void TestTextFile::rawLinesCopyByteForByte()
         w.printRawLine(line);
     QVERIFY(w.commit());
     QCOMPARE(ReadBytes(copy), content);
+}
+
+void TestTextFile::valuesAcrossReadPieces_data()
+{
+    QTest::addColumn<int>("kind");   // 0 lines, 1 numbers, 2 texts
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("line ends") << 0 << QByteArray("ab\r\n\r\ncd\n\re\r\n")
+                               << QStringList{"ab", "", "cd", "\re"};
+    QTest::newRow("numbers") << 1 << QByteArray(" 12.5 ,-3E+07\r\n\r\n 4 ") << QStringList{"12.5", "-3e+07", "4"};
+    QTest::newRow("texts") << 2 << QByteArray("  \"a, b\" ,c d \r\n\"open, x\r\n")
+                           << QStringList{"a, b", "c d", "\"open", "x"};
+}
+
+// The reader takes the file in pieces; a line end, a number or a text that
+// a piece's end cuts in two reads as a whole. Each value is put at every
+// place around the ends of pieces of any size from 4 KiB to 128 KiB.
+void TestTextFile::valuesAcrossReadPieces()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, values);
+    for (qsizetype piece = 4096; piece <= 128 * 1024; piece *= 2) {
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            // A first line long enough to end where the cut must fall.
+            const QByteArray first = QByteArray(piece - cut - 2, 'x') + "\r\n";
+            TextFileReader r;
+            QVERIFY(r.open(fixture(first + bytes)));
+            QByteArray line;
+            QVERIFY(r.readRawLine(line));
+            QCOMPARE(line.size(), first.size() - 2);
+            QStringList read;
+            QString text;
+            double v = 0;
+            if (kind == 0) {
+                while (r.readLine(text))
+                    read << text;
+            } else if (kind == 1) {
+                while (r.readNumber(v))
+                    read << QString::number(v, 'g', 7);
+            } else {
+                while (r.readText(text))
+                    read << text;
+            }
+            QVERIFY2(read == values, qPrintable(QStringLiteral("piece %1, cut %2: %3")
+                                                     .arg(piece)
+                                                     .arg(cut)
+                                                     .arg(read.join(QLatin1Char('|')))));
+            QVERIFY(r.atEnd());
+        }
+    }
+}
+
+// The reader reads no further than it is asked to: a file whose values are
+// followed by a long tail is read up to them and no more.
+void TestTextFile::readsOnlyAsFarAsAsked()
+{
+    const QByteArray head("Sugar plant\r\n 2  21 \r\n");
+    tvtest::PipeFeed feed(dir_->filePath(QStringLiteral("long.tvd")), head, "tail of the file\r\n", 32 << 20);
+    QVERIFY(feed.ready());
+    {
+        TextFileReader r;
+        QVERIFY(r.open(dir_->filePath(QStringLiteral("long.tvd"))));
+        QString line;
+        QVERIFY(r.readLine(line));
+        QCOMPARE(line, QStringLiteral("Sugar plant"));
+        double v = 0;
+        QVERIFY(r.readNumber(v));
+        QVERIFY(r.readNumber(v));
+        QCOMPARE(v, 21.0);
+    }
+    const qint64 taken = feed.taken();
+    QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
 }
 
 TV_TEST_MAIN(TestTextFile)

@@ -594,30 +594,74 @@ private slots:
         QCOMPARE(folder.read(ScratchFileName(b)), End);
     }
 
-    // On a full disk every rewrite fails and leaves the bank and its scratch
-    // file byte for byte as they were, with no other file beside them.
-    void fullDiskWritesNothing_data()
+    // A reading of the bank stops where it has what it looks for: at "END",
+    // at the record found, at the name found. What follows is not read,
+    // however long the bank.
+    void readsStopWhereTheyHaveTheirAnswer_data()
     {
+        QTest::addColumn<int>("reading");   // 0 names, 1 lookup, 2 name check
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("names up to END") << 0 << Chem4;
+        QTest::newRow("lookup up to its record") << 1 << Acetone + Benzene;
+        QTest::newRow("name check up to its name") << 2 << Acetone + Lines({"Benzene"});
+    }
+    void readsStopWhereTheyHaveTheirAnswer()
+    {
+        QFETCH(int, reading);
+        QFETCH(QByteArray, head);
+        tvtest::TempInstallFolder folder;
+        tvtest::PipeFeed feed(folder.file("Phprchem.dat"), head, Lines({"Zinc", Zeros, Zeros, Zeros, Zeros}),
+                              32 << 20);
+        QVERIFY(feed.ready());
+        if (reading == 0) {
+            QStringList names;
+            QCOMPARE(ReadBankNames(Bank::Chem, names), BankStatus::Ok);
+            QCOMPARE(names, (QStringList{"Acetone", "Benzene", "Methanol", "Water"}));
+        } else if (reading == 1) {
+            bool found = false;
+            BankValues values;
+            QCOMPARE(FindBankRecord(Bank::Chem, "Benzene", found, values), BankStatus::Ok);
+            QVERIFY(found);
+            QCOMPARE(values[1], 78.11f);
+        } else {
+            bool exists = false;
+            QCOMPARE(BankNameExists(Bank::Chem, "Benzene", exists), BankStatus::Ok);
+            QVERIFY(exists);
+        }
+        const qint64 taken = feed.taken();
+        QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
+    }
+
+    // When the disk takes a few bytes at most, every rewrite fails and leaves
+    // the bank and its scratch file byte for byte as they were, with no
+    // other file beside them.
+    void failedWriteWritesNothing_data()
+    {
+        QTest::addColumn<int>("how");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
-        QTest::newRow("insert") << int(RewriteKind::Insert) << "Ethanol";
-        QTest::newRow("omit") << int(RewriteKind::Omit) << "Benzene";
-        QTest::newRow("replace") << int(RewriteKind::Replace) << "Water";
+        for (tvtest::WriteFailure how : tvtest::WriteFailures()) {
+            const char *disk = tvtest::WriteFailureName(how);
+            QTest::addRow("insert, %s", disk) << int(how) << int(RewriteKind::Insert) << "Ethanol";
+            QTest::addRow("omit, %s", disk) << int(how) << int(RewriteKind::Omit) << "Benzene";
+            QTest::addRow("replace, %s", disk) << int(how) << int(RewriteKind::Replace) << "Water";
+        }
     }
-    void fullDiskWritesNothing()
+    void failedWriteWritesNothing()
     {
+        QFETCH(int, how);
         QFETCH(int, kind);
         QFETCH(QString, name);
-        tvtest::FullDisk disk;
-        if (!disk.ready())
-            QSKIP(qPrintable(disk.skipReason()));
+        tvtest::FailingDisk disk{tvtest::WriteFailure(how)};
         disk.asInstallFolder();
         const QByteArray scratch = Chem4;
         disk.write("Phprchem.dat", Chem4);
         disk.write("Phprchem.tmp", scratch);
-        disk.fill();
+        disk.failWrites();
+        const BankStatus status = BankRewrite(Bank::Chem, RewriteKind(kind), name, EthanolValues);
+        disk.restore();
 
-        QCOMPARE(BankRewrite(Bank::Chem, RewriteKind(kind), name, EthanolValues), BankStatus::Error);
+        QCOMPARE(status, BankStatus::Error);
         QCOMPARE(disk.read("Phprchem.dat"), Chem4);
         QCOMPARE(disk.read("Phprchem.tmp"), scratch);
         QCOMPARE(disk.entries(), (QStringList{"Phprchem.dat", "Phprchem.tmp"}));

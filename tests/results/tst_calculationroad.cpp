@@ -36,11 +36,13 @@ class TestCalculationRoad : public QObject {
     std::unique_ptr<WorkDisk> disk_;
     std::unique_ptr<frmMain> main_;
 
-    void trigger(const char *name)
+    [[nodiscard]] bool trigger(const char *name)
     {
         QAction *a = main_->findChild<QAction *>(QString::fromLatin1(name));
-        QVERIFY(a);
+        if (!a)
+            return false;
         a->trigger();
+        return true;
     }
     QStringList tempFiles() const
     {
@@ -48,7 +50,7 @@ class TestCalculationRoad : public QObject {
     }
     void startRun(MessageRecorder &messages)
     {
-        trigger("mnuToolsRun");
+        QVERIFY(trigger("mnuToolsRun"));
         frmDataFile *sel = existingForm<frmDataFile>();
         QVERIFY(sel);
         QCOMPARE(Model().FileMode, 2);
@@ -84,7 +86,7 @@ private slots:
     void runSaveAndView()
     {
         MessageRecorder messages;
-        startRun(messages);
+        TV_CHECKED(startRun(messages));
         QCOMPARE(tempFiles(), QStringList{"DatFile.tmp"});
 
         // Pressed before the engine has run: the engine did not run.
@@ -104,7 +106,7 @@ private slots:
         QVERIFY(!existingForm<frmResults>());
         QVERIFY(QFileInfo::exists(disk_->filePath("Run1.tvr")));
 
-        trigger("mnuViewFlow");
+        QVERIFY(trigger("mnuViewFlow"));
         frmResultsFile *sel = existingForm<frmResultsFile>();
         QVERIFY(sel);
         QCOMPARE(sel->File1->count(), 1);
@@ -138,11 +140,11 @@ private slots:
         QCOMPARE(Model().FileMode, 0);
 
         // Once more, abandoned: everything gone, the menus free again.
-        startRun(messages);
+        TV_CHECKED(startRun(messages));
         PressButton(existingForm<frmProgRun>()->cmdRunNotOK);
         QVERIFY(tempFiles().isEmpty());
         QVERIFY(!existingForm<frmResults>());
-        trigger("mnuToolsRun");
+        QVERIFY(trigger("mnuToolsRun"));
         QVERIFY(messages.events.isEmpty());
         QVERIFY(existingForm<frmDataFile>());
     }
@@ -150,7 +152,7 @@ private slots:
     void programEndDuringARun()
     {
         MessageRecorder messages;
-        startRun(messages);
+        TV_CHECKED(startRun(messages));
         install_->write("ResFile.tmp", FixtureEngineOutput(QFINDTESTDATA("data")));
         main_->close();
         QVERIFY(tempFiles().isEmpty());

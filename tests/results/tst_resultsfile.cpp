@@ -183,6 +183,23 @@ private slots:
         QVERIFY2(ReadBytes(FixtureDataFile(DataDir()) + result, m, &why), qPrintable(why));
     }
 
+    // The reader stops at the closing values: a file with a long tail after
+    // them is read no further than they end.
+    void nothingAfterTheClosingValuesIsRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.tvr"));
+        const QByteArray head = FixtureDataFile(DataDir()) + FixtureEngineOutput(DataDir());
+        PipeFeed feed(path, head, " 1  2  3  4  5 \r\n", 32 << 20);
+        QVERIFY(feed.ready());
+        FlowsheetModel m;
+        QString why;
+        QVERIFY2(ReadResultsFile(path, m, &why), qPrintable(why));
+        QCOMPARE(m.ResultRowCount, 4);
+        const qint64 taken = feed.taken();
+        QVERIFY2(taken < head.size() + PipeFeed::Slack, qPrintable(QString::number(taken)));
+    }
+
     void columnLimits_data()
     {
         QTest::addColumn<int>("components");

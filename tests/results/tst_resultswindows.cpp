@@ -72,9 +72,9 @@ class TestResultsWindows : public QObject {
     std::unique_ptr<FormAreaFixture> area_;
     std::unique_ptr<WorkDisk> disk_;
 
-    void writeDisk(const QString &name, const QByteArray &bytes) const
+    [[nodiscard]] bool writeDisk(const QString &name, const QByteArray &bytes) const
     {
-        QVERIFY(disk_->write(name, bytes));
+        return disk_->write(name, bytes);
     }
 
     // View > "Flow Characteristics" on `name`.
@@ -85,7 +85,8 @@ class TestResultsWindows : public QObject {
 
     frmResults *openFixture()
     {
-        writeDisk("run.tvr", FixtureDataFile(DataDir()) + FixtureEngineOutput(DataDir()));
+        if (!writeDisk("run.tvr", FixtureDataFile(DataDir()) + FixtureEngineOutput(DataDir())))
+            return nullptr;
         open("run.tvr");
         return existingForm<frmResults>();
     }
@@ -148,6 +149,7 @@ private slots:
     void feedLabelShowsTheFeed()
     {
         frmResults *r = openFixture();
+        QVERIFY(r);
         QTest::mouseClick(r->Frame1->LblFP[5], Qt::LeftButton);
         frmFlow *f = existingForm<frmFlow>();
         QVERIFY(f);
@@ -188,6 +190,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, water);
         frmResults *r = openFixture();
+        QVERIFY(r);
         QTest::mouseClick(r->Frame1->LblP[StreamLabelIndex(unit, slot)], Qt::LeftButton);
         frmFlow *f = existingForm<frmFlow>();
         QVERIFY(f);
@@ -202,6 +205,7 @@ private slots:
     void searchLooksOnlyAtTheRowsTheFileFilled()
     {
         frmResults *r = openFixture();
+        QVERIFY(r);
         // A row the file did not fill that would match unit 2's "P1".
         FlowsheetModel &m = Model();
         m.StreamTable(7, ColStreamSource) = 2;
@@ -214,6 +218,7 @@ private slots:
     void nonProcessLabelHidesItsValue()
     {
         frmResults *r = openFixture();
+        QVERIFY(r);
         r->Frame1->change([](DiagramState &d) {
             d.LblP(StreamLabelIndex(2, 5)).caption = "SW";
             d.LblP(StreamLabelIndex(2, 5)).enabled = true;
@@ -231,6 +236,7 @@ private slots:
     void aUnitTypeLabelShowsItsWindowWhichOutlivesTheDiagram()
     {
         frmResults *r = openFixture();
+        QVERIFY(r);
         QTest::mouseClick(r->Frame1->LblUType[1], Qt::LeftButton);
         QVERIFY(existingForm<frmUnit02>());
         PressButton(r->CmdCancel);
@@ -240,6 +246,7 @@ private slots:
     void cancelEndsThePresentation()
     {
         frmResults *r = openFixture();
+        QVERIFY(r);
         QTest::mouseClick(r->Frame1->LblFP[5], Qt::LeftButton);
         QVERIFY(existingForm<frmFlow>()->frame()->isVisible());
         Model().MassBasis = 1;
@@ -277,7 +284,7 @@ private slots:
     void malformedFilesChangeNothing()
     {
         QFETCH(QByteArray, file);
-        writeDisk("bad.tvr", file);
+        QVERIFY(writeDisk("bad.tvr", file));
         FlowsheetModel &m = Model();
         m.FlowsheetTitle = "before";
         m.ComponentCount = 3;
@@ -302,8 +309,8 @@ private slots:
 
     void aGoodFileAfterABadOne()
     {
-        writeDisk("bad.tvr", FixtureDataFile(DataDir()));
-        writeDisk("run.tvr", FixtureDataFile(DataDir()) + FixtureEngineOutput(DataDir()));
+        QVERIFY(writeDisk("bad.tvr", FixtureDataFile(DataDir())));
+        QVERIFY(writeDisk("run.tvr", FixtureDataFile(DataDir()) + FixtureEngineOutput(DataDir())));
         MessageRecorder messages;
         open("bad.tvr");
         QCOMPARE(messages.events, MessageRecorder::fileError());

@@ -56,9 +56,9 @@ class TestRunRoad : public QObject {
                 return false;
         return true;
     }
-    void writeDisk(const QString &name, const QByteArray &bytes) const
+    [[nodiscard]] bool writeDisk(const QString &name, const QByteArray &bytes) const
     {
-        QVERIFY(disk_->write(name, bytes));
+        return disk_->write(name, bytes);
     }
 
     // Tools > "Run..." on `name`: FileMode 2, the selection window, OK.
@@ -92,7 +92,7 @@ private slots:
     {
         tveditor::SetUpEditorRoom(install_, area_);
         disk_.reset(new WorkDisk);
-        writeDisk("run.tvd", FixtureDataFile(DataDir()));
+        QVERIFY(writeDisk("run.tvd", FixtureDataFile(DataDir())));
     }
     void cleanup()
     {
@@ -244,7 +244,7 @@ private slots:
             CloseAllForms();
         }
         QVERIFY(messages.events.isEmpty());   // no message confirms a save
-        verifyEnded();
+        TV_CHECKED(verifyEnded());
         if (end != "saved")
             QVERIFY(QDir(disk_->path()).entryList({"*.tvr"}, QDir::Files).isEmpty());
     }
@@ -292,7 +292,7 @@ private slots:
     void aBadDataFileChangesNothing()
     {
         QFETCH(QByteArray, dataFile);
-        writeDisk("bad.tvd", dataFile);
+        QVERIFY(writeDisk("bad.tvd", dataFile));
         install_->write("DatFile.tmp", "an older engine input\r\n");
         Model().FlowsheetTitle = "before";
         Model().StreamTable(1, 1) = 0.5f;

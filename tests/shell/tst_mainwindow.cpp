@@ -7,7 +7,6 @@
 #include "model/FlowsheetModel.h"
 #include "platform/Forms.h"
 #include "platform/Settings.h"
-#include "shell/WindowArrange.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 
@@ -290,25 +289,27 @@ private slots:
 
     void tileAndArrangeTakeTheirWindows()
     {
+        // An area of known size, an odd pixel each way.
+        const QSize area(601, 401);
+        main_->resize(main_->size() + area - main_->mdiArea->viewport()->size());
+        QTRY_COMPARE(main_->mdiArea->viewport()->size(), area);
         QWidget *first = showAt<frmFirst>(QPoint(300, 200));
         QWidget *second = showAt<frmSecond>(QPoint(350, 250));
         QWidget *third = showAt<frmThird>(QPoint(100, 100));
         third->showMinimized();
         QTRY_VERIFY(third->isMinimized());
         const QPoint thirdPos = third->pos();
-        const QSize area = main_->mdiArea->viewport()->size();
         main_->mdiArea->setActiveSubWindow(static_cast<QMdiSubWindow *>(second));
 
         action("mnuWindowTileHorizontal")->trigger();
-        QVector<QRect> rects = TileHorizontalRects(area, 2);
-        QCOMPARE(second->pos(), rects[0].topLeft());   // the front window first
-        QCOMPARE(first->pos(), rects[1].topLeft());
+        // The windows keep their fixed size; each goes to its tile's corner.
+        QCOMPARE(second->pos(), QPoint(0, 0));   // the front window first
+        QCOMPARE(first->pos(), QPoint(0, 201));
         QCOMPARE(third->pos(), thirdPos);
 
         action("mnuWindowTileVertical")->trigger();
-        rects = TileVerticalRects(area, 2);
-        QCOMPARE(second->pos(), rects[0].topLeft());
-        QCOMPARE(first->pos(), rects[1].topLeft());
+        QCOMPARE(second->pos(), QPoint(0, 0));
+        QCOMPARE(first->pos(), QPoint(301, 0));
         QCOMPARE(third->pos(), thirdPos);
 
         // The icon goes to the bottom left; the other windows stay.

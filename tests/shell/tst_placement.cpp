@@ -11,6 +11,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace tv;
 
 Q_DECLARE_METATYPE(tv::Placement)
@@ -75,6 +78,13 @@ private slots:
             << QStringList{"abc", "30", "12abc", ""} << Placement{1000, 30, 6500, 6500};
         QTest::newRow("beyond single precision gives the default")
             << QStringList{"1e40", "inf", "nan", "7000"} << Placement{1000, 1000, 6500, 7000};
+        // Above the largest single-precision value, but nearer to it than to
+        // the next power of two: that value, as a single-precision conversion
+        // gives it.
+        const float max = std::numeric_limits<float>::max();
+        QTest::newRow("nearest the single-precision maximum")
+            << QStringList{"3.4028235e38", "-3.40282356e+38", "3.4028236e38", "340282346638528859811704183484516925440"}
+            << Placement{max, -max, 6500, max};
     }
     void loadFromStore()
     {
@@ -93,6 +103,10 @@ private slots:
         QTest::newRow("fraction") << 1500.5f << QStringLiteral("1500.5");
         QTest::newRow("seven digits") << 1234567.0f << QStringLiteral("1234567");
         QTest::newRow("needs more digits") << 0.1f << QString();
+        QTest::newRow("single-precision maximum") << std::numeric_limits<float>::max() << QStringLiteral("3.4028235e+38");
+        QTest::newRow("its negative") << -std::numeric_limits<float>::max() << QStringLiteral("-3.4028235e+38");
+        QTest::newRow("next below the maximum") << std::nextafter(std::numeric_limits<float>::max(), 0.0f)
+                                                 << QStringLiteral("3.4028233e+38");
     }
     void savedTextsReadBackTheSame()
     {

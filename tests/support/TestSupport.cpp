@@ -6,11 +6,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -197,6 +204,219 @@ void FullDisk::asSettingsStore(const QString &name)
     if (!settingsSet_)
         previousSettings_ = previous;
     settingsSet_ = true;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit saved{};
+    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0)
+        qFatal("cannot read the file size limit");
+    savedCurrent_ = saved.rlim_cur;
+    savedMax_ = saved.rlim_max;
+    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(bytes);
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
+        qFatal("cannot set a file size limit");
+    active_ = true;
+}
+
+FileSizeLimit::~FileSizeLimit() { lift(); }
+
+void FileSizeLimit::lift()
+{
+    if (!active_)
+        return;
+    rlimit saved{};
+    saved.rlim_cur = static_cast<rlim_t>(savedCurrent_);
+    saved.rlim_max = static_cast<rlim_t>(savedMax_);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler_);
+    active_ = false;
+}
+
+QList<WriteFailure> WriteFailures()
+{
+    static const bool canMount = [] {
+        FullDisk probe;
+        return probe.ready();
+    }();
+    QList<WriteFailure> out{WriteFailure::SizeLimit};
+    if (canMount)
+        out << WriteFailure::FullDisk;
+    return out;
+}
+
+const char *WriteFailureName(WriteFailure how)
+{
+    return how == WriteFailure::SizeLimit ? "file size limit" : "full disk";
+}
+
+FailingDisk::FailingDisk(WriteFailure how) : how_(how)
+{
+    if (how == WriteFailure::FullDisk) {
+        full_ = std::make_unique<FullDisk>();
+        if (!full_->ready())
+            qFatal("no full disk here: %s", qPrintable(full_->skipReason()));
+    } else {
+        dir_ = std::make_unique<QTemporaryDir>();
+        if (!dir_->isValid())
+            qFatal("cannot create a temporary folder");
+    }
+}
+
+FailingDisk::~FailingDisk()
+{
+    limit_.reset();
+    if (installSet_)
+        tv::SetInstallFolderForTests(previousInstall_);
+    if (settingsSet_)
+        tv::SetSettingsFileForTests(previousSettings_);
+}
+
+QString FailingDisk::path() const
+{
+    return full_ ? QFileInfo(full_->file(QStringLiteral("x"))).path() : dir_->path();
+}
+
+QString FailingDisk::file(const QString &name) const
+{
+    return QDir(path()).filePath(name);
+}
+
+void FailingDisk::write(const QString &name, const QByteArray &bytes) const
+{
+    QFile f(file(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+        qFatal("cannot write fixture %s", qPrintable(name));
+}
+
+QByteArray FailingDisk::read(const QString &name) const
+{
+    QFile f(file(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+QStringList FailingDisk::entries() const
+{
+    if (full_)
+        return full_->entries();
+    return QDir(path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+void FailingDisk::asInstallFolder()
+{
+    const QString previous = tv::SetInstallFolderForTests(path());
+    if (!installSet_)
+        previousInstall_ = previous;
+    installSet_ = true;
+}
+
+void FailingDisk::asSettingsStore(const QString &name)
+{
+    const QString previous = tv::SetSettingsFileForTests(file(name));
+    if (!settingsSet_)
+        previousSettings_ = previous;
+    settingsSet_ = true;
+}
+
+void FailingDisk::failWrites()
+{
+    if (full_)
+        full_->fill();
+    else
+        limit_ = std::make_unique<FileSizeLimit>(8);
+}
+
+void FailingDisk::restore() { limit_.reset(); }
+
+QString FailingDisk::reason() const
+{
+    return QString::fromLocal8Bit(std::strerror(how_ == WriteFailure::SizeLimit ? EFBIG : ENOSPC));
+}
+
+PipeFeed::PipeFeed(const QString &path, const QByteArray &head, const QByteArray &tailLine, qint64 tailBytes)
+    : path_(path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        return;
+    // A reader that has gone must end the feed with an error, not the process.
+    savedHandler_ = std::signal(SIGPIPE, SIG_IGN);
+    ready_ = true;
+    feeder_ = std::thread([this, head, tailLine, tailBytes] { feed(head, tailLine, tailBytes); });
+}
+
+PipeFeed::~PipeFeed()
+{
+    finish();
+    if (ready_) {
+        std::signal(SIGPIPE, savedHandler_);
+        ::unlink(QFile::encodeName(path_).constData());
+    }
+}
+
+qint64 PipeFeed::taken()
+{
+    finish();
+    return taken_;
+}
+
+void PipeFeed::finish()
+{
+    stop_ = true;
+    if (feeder_.joinable())
+        feeder_.join();
+}
+
+void PipeFeed::feed(const QByteArray &head, const QByteArray &tailLine, qint64 tailBytes)
+{
+    // The pipe is opened without blocking, so that a feed whose reader never
+    // comes can still be ended.
+    const QByteArray name = QFile::encodeName(path_);
+    int fd = -1;
+    while (fd < 0) {
+        fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            break;
+        if (errno != ENXIO || stop_)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::fcntl(fd, F_SETPIPE_SZ, 4096);   // the least the pipe holds for its reader
+    const auto put = [&](const char *data, qint64 size) {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t n = ::write(fd, data + done, static_cast<size_t>(size - done));
+            if (n > 0) {
+                done += n;
+                taken_ += n;
+            } else if (n < 0 && errno == EAGAIN) {
+                // A reader that stopped without closing the pipe is waited for
+                // only until the test asks what was taken.
+                if (stop_)
+                    return false;
+                pollfd p{fd, POLLOUT, 0};
+                ::poll(&p, 1, 10);
+            } else if (!(n < 0 && errno == EINTR)) {
+                return false;   // the reader has closed the pipe
+            }
+        }
+        return true;
+    };
+    QByteArray block;
+    while (!tailLine.isEmpty() && block.size() < 64 * 1024)
+        block += tailLine;
+    if (put(head.constData(), head.size())) {
+        for (qint64 left = tailBytes; left > 0 && !block.isEmpty();) {
+            const qint64 piece = qMin<qint64>(left, block.size());
+            if (!put(block.constData(), piece))
+                break;
+            left -= piece;
+        }
+    }
+    ::close(fd);
 }
 
 void FreshModel()

@@ -5,8 +5,24 @@
 
 #include "platform/Messages.h"
 
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+// Calls a helper that checks with QVERIFY or QCOMPARE. A check that fails
+// there ends only the helper, so the test function (or the helper) that
+// called it ends here too, instead of going on with what failed.
+#define TV_CHECKED(...)                                                                            \
+    do {                                                                                           \
+        __VA_ARGS__;                                                                               \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
 
 namespace tvtest {
 
@@ -100,6 +116,99 @@ private:
     bool settingsSet_ = false;
     QString previousInstall_;
     QString previousSettings_;
+};
+
+// While in force, no file of the process grows beyond `bytes`: a write that
+// would is cut short at the limit and the next one fails with "File too
+// large", for root as for anyone (SIGXFSZ is ignored meanwhile). Lifted at
+// its end or by lift().
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    void lift();
+
+private:
+    bool active_ = false;
+    quint64 savedCurrent_ = 0;
+    quint64 savedMax_ = 0;
+    void (*savedHandler_)(int) = nullptr;
+};
+
+// How a test makes writes fail. A file size limit works on every machine and
+// for every user; a full tmpfs only where the test may mount one.
+enum class WriteFailure { SizeLimit, FullDisk };
+// The size limit always, the full tmpfs where it can be mounted.
+QList<WriteFailure> WriteFailures();
+const char *WriteFailureName(WriteFailure how);
+
+// A folder in which writes can be made to fail one of those ways. Until
+// failWrites() it is an ordinary folder to lay fixtures in.
+class FailingDisk {
+public:
+    explicit FailingDisk(WriteFailure how);
+    ~FailingDisk();
+    FailingDisk(const FailingDisk &) = delete;
+    FailingDisk &operator=(const FailingDisk &) = delete;
+
+    QString path() const;
+    QString file(const QString &name) const;
+    void write(const QString &name, const QByteArray &bytes) const;
+    QByteArray read(const QString &name) const;
+    // The names in the folder (a full disk's filler left out), sorted.
+    QStringList entries() const;
+    void asInstallFolder();
+    void asSettingsStore(const QString &name);
+
+    // From here on a file written takes at most a few bytes, then the write
+    // fails; until restore() for a size limit, for good on a full disk.
+    void failWrites();
+    // Lifts a size limit, so that the test may write its log again.
+    void restore();
+    // The system's reason a failing write gives.
+    QString reason() const;
+
+private:
+    WriteFailure how_;
+    std::unique_ptr<FullDisk> full_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FileSizeLimit> limit_;
+    bool installSet_ = false;
+    bool settingsSet_ = false;
+    QString previousInstall_;
+    QString previousSettings_;
+};
+
+// A named pipe that serves `head`, then up to `tailBytes` bytes of `tailLine`
+// over and over, as fast as a reader takes them, and counts what the pipe
+// took. A reader that stops reading and closes the file ends the feed, so
+// taken() tells how far it read: the bytes it took, and at most a few
+// kilobytes the pipe held for it.
+class PipeFeed {
+public:
+    PipeFeed(const QString &path, const QByteArray &head, const QByteArray &tailLine, qint64 tailBytes);
+    ~PipeFeed();
+    PipeFeed(const PipeFeed &) = delete;
+    PipeFeed &operator=(const PipeFeed &) = delete;
+    bool ready() const { return ready_; }
+    // Waits for the feed to end (the reader closed the pipe, or all was
+    // served) and returns the bytes the pipe took.
+    qint64 taken();
+    // What more than `head` a reader may be said to have taken when it stopped
+    // right after it: the pipe's own buffer and one read of the reader's.
+    static constexpr qint64 Slack = 256 * 1024;
+
+private:
+    void feed(const QByteArray &head, const QByteArray &tailLine, qint64 tailBytes);
+    void finish();
+    QString path_;
+    bool ready_ = false;
+    std::atomic<bool> stop_{false};
+    std::thread feeder_;
+    qint64 taken_ = 0;
+    void (*savedHandler_)(int) = nullptr;
 };
 
 // Model back to program start, then the main window's start-up.

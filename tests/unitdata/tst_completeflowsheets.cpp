@@ -113,15 +113,15 @@ constexpr int SheetCount = 4;
 // unit's OK.
 void BuildSheet(frmUnits *ed, const Flowsheet &s, tvtest::MessageRecorder &messages)
 {
-    TitleAndFeeds(ed, s.feeds);
+    TV_CHECKED(TitleAndFeeds(ed, s.feeds));
     for (const UnitStep &step : s.units)
-        PickUnit(ed, step.type, step.picture);
+        TV_CHECKED(PickUnit(ed, step.type, step.picture));
     PressButton(ed->CmdUnitsOK);
     for (int k = 1; k <= s.feeds; ++k) {
         Click(ed->Frame1->ImgFeed);
         frmFeed *f = existingForm<frmFeed>();
         QVERIFY(f);
-        EnterFeed(f, s.feedTargets[k - 1]);
+        TV_CHECKED(EnterFeed(f, s.feedTargets[k - 1]));
         PressButton(f->cmdOK);
     }
     QCOMPARE(messages.events, QStringList());
@@ -189,7 +189,7 @@ void TestCompleteFlowsheets::everyUnitEnteredAndComplete()
     tvtest::MessageRecorder messages;
     FlowsheetModel &m = Model();
     frmUnits *ed = OpenEditor();
-    BuildSheet(ed, s, messages);
+    TV_CHECKED(BuildSheet(ed, s, messages));
     if (QTest::currentTestFailed())
         return;
     QVERIFY(ed->CmdDataOK->isEnabled());
@@ -228,7 +228,7 @@ void TestCompleteFlowsheets::reopenedAndConfirmedUnchanged()
     QFETCH(int, sheet);
     tvtest::MessageRecorder messages;
     FlowsheetModel &m = Model();
-    BuildSheet(OpenEditor(), Sheet(sheet), messages);
+    TV_CHECKED(BuildSheet(OpenEditor(), Sheet(sheet), messages));
     if (QTest::currentTestFailed())
         return;
     QTemporaryDir dir;

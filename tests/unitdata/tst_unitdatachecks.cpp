@@ -758,7 +758,7 @@ void TestUnitDataChecks::everyType()
         }
         QCOMPARE(Row(m, 1, 100), want);
     } else {
-        CompareCells(m, cells);
+        TV_CHECKED(CompareCells(m, cells));
     }
     if (labels != QStringList{"*"})
         QCOMPARE(StreamLabels(d), labels);
@@ -846,7 +846,7 @@ void TestUnitDataChecks::productNumbering()
         QVERIFY(d == empty);
         return;
     }
-    CompareCells(m, cells, 3);
+    TV_CHECKED(CompareCells(m, cells, 3));
     QCOMPARE(StreamLabels(d), labels);
     QCOMPARE(int(m.UnitProductCount(3)), ProductsOf(m, 3));
     QCOMPARE(int(m.ProductCount), before + m.UnitProductCount(3));
@@ -1110,10 +1110,10 @@ void TestUnitDataChecks::separatorCountsItsLastColumn()
         m.ComponentNames(c) = QStringLiteral("C%1").arg(c);
     DiagramState d;
     QCOMPARE(UnitDataOk(UnitTypeRowOf(19), Entries("10=.1;11=.1;m4;m1;m5;m2;4=P;5=P"), m, d), QString());
-    CompareCells(m, "3=16;12=4;13=1;14=2;15=4;16=5");
+    TV_CHECKED(CompareCells(m, "3=16;12=4;13=1;14=2;15=4;16=5"));
     DiagramState fresh;
     QCOMPARE(UnitDataOk(UnitTypeRowOf(19), Entries("10=.1;11=.1;m4;m1;4=P;5=P"), m, fresh), QString());
-    CompareCells(m, "3=14;12=2;13=1;14=4;15=4;16=5");
+    TV_CHECKED(CompareCells(m, "3=14;12=2;13=1;14=4;15=4;16=5"));
 }
 
 void TestUnitDataChecks::flasherRecordEndsWithZero()
@@ -1126,7 +1126,7 @@ void TestUnitDataChecks::flasherRecordEndsWithZero()
     SetCells(m, 1, "3=22;17=2;18=3;19=1;20=99;21=55;22=7");
     DiagramState d;
     QCOMPARE(UnitDataOk(UnitTypeRowOf(21), Entries("t1;12=100;r1=imm;4=2;5=3"), m, d), QString());
-    CompareCells(m, "3=18;14=0;15=1;16=0;17=1;18=0;19=1;21=55;22=7");
+    TV_CHECKED(CompareCells(m, "3=18;14=0;15=1;16=0;17=1;18=0;19=1;21=55;22=7"));
 }
 
 void TestUnitDataChecks::flasherTemperatureOutsideModeThree_data()
@@ -1148,7 +1148,7 @@ void TestUnitDataChecks::flasherTemperatureOutsideModeThree()
     SetCells(m, 1, "10=3;11=400");
     DiagramState d;
     QCOMPARE(UnitDataOk(UnitTypeRowOf(21), Entries(QStringLiteral("t1;12=100;4=2;5=3;opt=%1").arg(option)), m, d), QString());
-    CompareCells(m, cells);
+    TV_CHECKED(CompareCells(m, cells));
 }
 
 TV_TEST_MAIN(TestUnitDataChecks)

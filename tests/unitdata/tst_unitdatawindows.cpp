@@ -128,7 +128,7 @@ void TestUnitDataWindows::firstPass()
     PressButton(w->CmdOK);
     QCOMPARE(scope_.messages->events, QStringList());
     QVERIFY(!IsOpen(type));
-    CompareCells(m, cells);
+    TV_CHECKED(CompareCells(m, cells));
     QCOMPARE(StreamLabels(editor->diagram()), labels);
     // The editor's labels show what the diagram holds, and the walk has
     // moved on to unit 2.
