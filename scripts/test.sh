@@ -39,8 +39,4 @@ if [ ${#unexpected[@]} -gt 0 ]; then
   printf '  %s\n' "${unexpected[@]}" >&2
   exit 1
 fi
-if [ "$skip_lines" -eq 0 ]; then
-  echo "No test case was skipped."
-else
-  echo "Only the allowed cases were skipped."
-fi
+# On success nothing more is printed: ctest's summary stays the last word.
