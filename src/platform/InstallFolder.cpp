@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <utility>
 
@@ -14,6 +15,26 @@ QString &testFolder()
     return folder;
 }
 
+// A folder's listing, kept while the folder is unchanged: resolving the
+// names of one operation would otherwise list the folder once for each name.
+QStringList folderEntries(const QDir &dir)
+{
+    struct Listing {
+        FileStamp stamp;
+        QStringList entries;
+    };
+    static QHash<QString, Listing> listings;
+    const QString path = dir.absolutePath();
+    const FileStamp now = FileStamp::of(path);
+    auto it = listings.find(path);
+    if (it != listings.end() && it->stamp.stillHolds(now))
+        return it->entries;
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    listings.insert(path, {now, entries});
+    return entries;
+}
+
 // The entry of `dir` named `component` without regard to case, or `component`.
 QString matchEntry(const QDir &dir, const QString &component)
 {
@@ -23,8 +44,7 @@ QString matchEntry(const QDir &dir, const QString &component)
     // the folder's listing.
     if (QFileInfo::exists(dir.filePath(component)))
         return component;
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Name);
+    const QStringList entries = folderEntries(dir);
     if (entries.contains(component))
         return component;
     for (const QString &e : entries)
@@ -33,6 +53,28 @@ QString matchEntry(const QDir &dir, const QString &component)
     return component;
 }
 } // namespace
+
+FileStamp FileStamp::of(const QString &path)
+{
+    FileStamp s;
+    s.readAt = QDateTime::currentDateTimeUtc();
+    const QFileInfo info(path);
+    if (info.exists()) {
+        s.modified = info.lastModified();
+        s.size = info.size();
+    }
+    return s;
+}
+
+bool FileStamp::stillHolds(const FileStamp &current) const
+{
+    // A time with a fraction of a second comes from a file system that keeps
+    // fine times (stepped by the kernel's clock tick, a few milliseconds);
+    // one without may come from one that keeps whole seconds, or two.
+    const qint64 step = modified.time().msec() != 0 ? 100 : 2000;
+    return modified.isValid() && current.modified == modified && current.size == size
+        && modified.addMSecs(step) < readAt;
+}
 
 QString InstallFolder()
 {

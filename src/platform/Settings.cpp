@@ -112,8 +112,9 @@ QByteArray quoted(const QString &value)
     return out + '"';
 }
 
-// Reads the store's lines; false when the file exists but cannot be read.
-bool readStore(const QString &path, QByteArrayList &lines)
+// Reads the store's lines, and its bytes when asked; false when the file
+// exists but cannot be read.
+bool readStore(const QString &path, QByteArrayList &lines, QByteArray *read = nullptr)
 {
     lines.clear();
     if (!QFileInfo::exists(path))
@@ -125,17 +126,14 @@ bool readStore(const QString &path, QByteArrayList &lines)
     if (f.error() != QFileDevice::NoError)
         return false;
     lines = splitLines(bytes);
+    if (read)
+        *read = bytes;
     return true;
 }
 
-} // namespace
-
-QString GetSetting(const QString &appName, const QString &section, const QString &key,
-                   const QString &defaultValue)
+// The stored text of `key` in `section`; false when it is not stored.
+bool findKey(const QByteArrayList &lines, const QString &section, const QString &key, QString &text)
 {
-    QByteArrayList lines;
-    if (!readStore(storePath(appName), lines))
-        return defaultValue;
     const QByteArray wantedSection = section.toUtf8();
     const QByteArray wantedKey = key.toUtf8();
     bool inSection = false;
@@ -146,10 +144,33 @@ QString GetSetting(const QString &appName, const QString &section, const QString
             continue;
         }
         QByteArray k, v;
-        if (inSection && keyLine(line, k, v) && k == wantedKey)
-            return unquoted(v);
+        if (inSection && keyLine(line, k, v) && k == wantedKey) {
+            text = unquoted(v);
+            return true;
+        }
     }
-    return defaultValue;
+    return false;
+}
+
+} // namespace
+
+QString GetSetting(const QString &appName, const QString &section, const QString &key,
+                   const QString &defaultValue)
+{
+    return GetSettings(appName, section, {{key, defaultValue}}).value(0);
+}
+
+QStringList GetSettings(const QString &appName, const QString &section,
+                        const std::vector<std::pair<QString, QString>> &keysAndDefaults)
+{
+    QByteArrayList lines;
+    const bool read = readStore(storePath(appName), lines);
+    QStringList out;
+    for (const auto &[key, defaultValue] : keysAndDefaults) {
+        QString text;
+        out << (read && findKey(lines, section, key, text) ? text : defaultValue);
+    }
+    return out;
 }
 
 namespace {
@@ -196,16 +217,23 @@ bool SaveSettings(const QString &appName, const QString &section,
 {
     const QString path = storePath(appName);
     QByteArrayList lines;
-    if (!readStore(path, lines))
+    QByteArray before;
+    if (!readStore(path, lines, &before))
         return false;
     for (const auto &[key, value] : values)
         putKey(lines, section.toUtf8(), key.toUtf8(), value);
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + '\n';
+    // The store holds these values already (the main window closed where
+    // it opened): the file stays untouched.
+    if (!before.isNull() && bytes == before)
+        return true;
 
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     TextFileWriter out(path);
-    for (const QByteArray &line : lines)
-        out.printRaw(line + '\n');
+    out.printRaw(bytes);
     return out.commit();
 }
 

@@ -64,6 +64,8 @@ public:
     QString errorString() const { return error_; }
 
     bool atEnd() const { return pos_ >= data_.size(); }
+    // The whole file as read.
+    const QByteArray &bytes() const { return data_; }
 
     // The rest of the current line without its line end (CR LF or LF), and
     // the position moves to the start of the next line. A last line without a

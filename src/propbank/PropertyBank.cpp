@@ -118,20 +118,6 @@ QByteArray NumberLine(const BankValues &values, int first)
     return text.toUtf8();
 }
 
-// The lines joined by CR LF, without the last line end: a bank of 100,000
-// entries is handed to the writer in one piece rather than half a million.
-QByteArray JoinedLines(const QByteArrayList &lines)
-{
-    return lines.join("\r\n");
-}
-
-bool WriteLines(const QString &path, const QByteArray &joined)
-{
-    TextFileWriter out(path);
-    out.printRawLine(joined);
-    return out.commit();
-}
-
 // Opens the bank and reads up to the first record named `name`, leaving `in`
 // right after its name line. `found` is false when "END" comes first.
 BankStatus SeekRecord(Bank bank, const QString &name, TextFileReader &in, bool &found)
@@ -228,6 +214,112 @@ BankStatus BankNameExists(Bank bank, const QString &name, bool &exists)
     return SeekRecord(bank, name, in, exists);
 }
 
+namespace {
+
+// One line of the bank as read: its bytes without the line end, and where
+// the next line starts.
+struct RawLine {
+    const char *start = nullptr;
+    qsizetype length = 0;
+    qsizetype next = 0;
+    bool endsWithCrLf = false;   // written back as it stands
+
+    QByteArray bytes() const { return QByteArray(start, length); }
+    bool operator==(const QByteArray &b) const
+    {
+        return length == b.size() && std::memcmp(start, b.constData(), size_t(length)) == 0;
+    }
+};
+
+// Lines as readRawLine takes them: a line ends at LF, a CR right before it
+// belongs to the line end, a last line without LF is a line.
+class LineCursor {
+public:
+    explicit LineCursor(const QByteArray &data) : data_(data) {}
+    bool next(RawLine &line)
+    {
+        const qsizetype n = data_.size();
+        if (pos_ >= n)
+            return false;
+        const char *d = data_.constData();
+        const void *lf = std::memchr(d + pos_, '\n', size_t(n - pos_));
+        line.start = d + pos_;
+        if (!lf) {
+            line.length = n - pos_;
+            line.next = n;
+            line.endsWithCrLf = false;
+        } else {
+            const qsizetype at = static_cast<const char *>(lf) - d;
+            const bool cr = at > pos_ && d[at - 1] == '\r';
+            line.length = at - pos_ - (cr ? 1 : 0);
+            line.next = at + 1;
+            line.endsWithCrLf = cr;
+        }
+        pos_ = line.next;
+        return true;
+    }
+    qsizetype position() const { return pos_; }
+
+private:
+    const QByteArray &data_;
+    qsizetype pos_ = 0;
+};
+
+// The new bank, gathered from the bytes read: a run of lines kept as they
+// stand, each with CR LF already, is copied in one piece; any other line is
+// written with CR LF.
+class BankBuilder {
+public:
+    explicit BankBuilder(const QByteArray &read) : read_(read) { out_.reserve(read.size() + 256); }
+    void keep(const RawLine &line)
+    {
+        const qsizetype from = line.start - read_.constData();
+        if (!line.endsWithCrLf) {
+            flush();
+            out_.append(line.start, line.length);
+            out_.append("\r\n");
+            return;
+        }
+        if (runEnd_ != from) {
+            flush();
+            runStart_ = from;
+        }
+        runEnd_ = line.next;
+    }
+    void add(const QByteArray &line)
+    {
+        flush();
+        out_.append(line);
+        out_.append("\r\n");
+    }
+    QByteArray take()
+    {
+        flush();
+        return std::move(out_);
+    }
+
+private:
+    void flush()
+    {
+        if (runEnd_ > runStart_)
+            out_.append(read_.constData() + runStart_, runEnd_ - runStart_);
+        runStart_ = runEnd_ = -1;
+    }
+    const QByteArray &read_;
+    QByteArray out_;
+    qsizetype runStart_ = -1;
+    qsizetype runEnd_ = -1;
+};
+
+bool WriteBank(const QString &path, const QByteArray &bytes)
+{
+    TextFileWriter out(path);
+    out.printRaw(bytes);
+    return out.commit();
+}
+
+} // namespace
+
 BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const BankValues &values)
 {
     const QByteArray nameBytes = BytesOfText(name);
@@ -243,49 +335,60 @@ BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const B
         return BankStatus::Error;
 
     // The whole new bank is gathered first: a damaged bank is left alone
-    // rather than written back with what could be read of it.
-    QByteArrayList out;
+    // rather than written back with what could be read of it. Records left
+    // as they are keep their bytes, so most of the bank is copied in a few
+    // pieces.
+    const QByteArray &read = in.bytes();
+    LineCursor cursor(read);
+    BankBuilder out(read);
     bool newWritten = false;
+    auto addRecord = [&out](const QByteArrayList &lines) {
+        for (const QByteArray &line : lines)
+            out.add(line);
+    };
+    RawLine endLine;
     for (;;) {
-        QByteArray nameLine;
-        if (!in.readRawLine(nameLine))
+        RawLine nameLine;
+        if (!cursor.next(nameLine))
             return BankStatus::Error;
-        if (IsEndLine(nameLine))
+        if (nameLine == QByteArray("END")) {
+            endLine = nameLine;
             break;
-        QByteArray lines[4];
-        for (QByteArray &line : lines)
-            if (!in.readRawLine(line))
+        }
+        RawLine lines[4];
+        for (RawLine &line : lines)
+            if (!cursor.next(line))
                 return BankStatus::Error;
 
         bool copy = true;
         switch (kind) {
         case RewriteKind::Insert: {
-            const int order = CompareNameBytes(nameLine, nameBytes);
+            const int order = CompareNameBytes(nameLine.bytes(), nameBytes);
             if (order == 0)
                 return BankStatus::Error;   // a second record of one name
             if (order > 0 && !newWritten) {
-                out << BankRecordLines(name, values);
+                addRecord(BankRecordLines(name, values));
                 newWritten = true;
             }
             break;
         }
         case RewriteKind::Omit:
-            copy = nameLine != nameBytes;
+            copy = !(nameLine == nameBytes);
             break;
         case RewriteKind::Replace:
-            if (nameLine != nameBytes)
+            if (!(nameLine == nameBytes))
                 break;
             copy = false;
+            out.keep(nameLine);
             if (bank == Bank::Chem) {
-                out << nameLine;
                 for (int k = 0; k < 4; ++k)
-                    out << NumberLine(values, 1 + 5 * k);
+                    out.add(NumberLine(values, 1 + 5 * k));
             } else {
                 // The product's phase and constants change; what else the
                 // stored record holds is kept.
                 BankValues mixed = values;
                 BankValues old{};
-                if (!ParseNumberLine(lines[1], old, 6) || !ParseNumberLine(lines[2], old, 11))
+                if (!ParseNumberLine(lines[1].bytes(), old, 6) || !ParseNumberLine(lines[2].bytes(), old, 11))
                     return BankStatus::Error;
                 mixed[6] = old[6];
                 mixed[7] = old[7];
@@ -293,27 +396,30 @@ BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const B
                     mixed[j] = old[j];
                 if (!AllFileNumbers(mixed))
                     return BankStatus::Error;
-                out << nameLine << NumberLine(mixed, 1) << NumberLine(mixed, 6) << NumberLine(mixed, 11)
-                    << lines[3];
+                out.add(NumberLine(mixed, 1));
+                out.add(NumberLine(mixed, 6));
+                out.add(NumberLine(mixed, 11));
+                out.keep(lines[3]);
             }
             break;
         }
         if (copy) {
-            out << nameLine;
-            for (const QByteArray &line : lines)
-                out << line;
+            out.keep(nameLine);
+            for (const RawLine &line : lines)
+                out.keep(line);
         }
     }
     if (kind == RewriteKind::Insert && !newWritten)
-        out << BankRecordLines(name, values);
-    out << QByteArray("END");
+        addRecord(BankRecordLines(name, values));
+    // Lines after "END" are dropped.
+    out.keep(endLine);
 
-    // The scratch file first, then the bank from the same lines; each is put
+    // The scratch file first, then the bank from the same bytes; each is put
     // in place only when completely written.
-    const QByteArray joined = JoinedLines(out);
-    if (!WriteLines(InstallPath(ScratchFileName(bank)), joined))
+    const QByteArray bytes = out.take();
+    if (!WriteBank(InstallPath(ScratchFileName(bank)), bytes))
         return BankStatus::Error;
-    if (!WriteLines(bankPath, joined))
+    if (!WriteBank(bankPath, bytes))
         return BankStatus::Error;
     return BankStatus::Ok;
 }

@@ -35,13 +35,14 @@ public:
     }
 };
 
+// The colours a control draws its text and its background with.
 QRgb inkOf(QWidget *w)
 {
-    return w->palette().color(QPalette::WindowText).rgb();
+    return w->palette().color(w->foregroundRole()).rgb();
 }
 QRgb paperOf(QWidget *w)
 {
-    return w->palette().color(QPalette::Window).rgb();
+    return w->palette().color(w->backgroundRole()).rgb();
 }
 
 // The worked example: one feed into unit 1, units of types 4, 2, 2.
@@ -207,7 +208,7 @@ private slots:
         QCOMPARE(l->font(), ProgramFont(terminal ? "Terminal" : "MS Sans Serif", terminal ? 6 : 8.25, terminal));
         QCOMPARE(int(l->alignment() & Qt::AlignHorizontal_Mask), alignment);
         // Disabled labels keep their colours, so their captions stay readable.
-        QCOMPARE(l->palette().color(QPalette::Disabled, QPalette::WindowText).rgb(), QRgb(ink));
+        QCOMPARE(l->palette().color(QPalette::Disabled, l->foregroundRole()).rgb(), QRgb(ink));
     }
 
     void accessibleNamesAtDesign()
