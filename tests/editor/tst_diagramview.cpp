@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QtTest>
@@ -209,6 +210,38 @@ private slots:
         QCOMPARE(int(l->alignment() & Qt::AlignHorizontal_Mask), alignment);
         // Disabled labels keep their colours, so their captions stay readable.
         QCOMPARE(l->palette().color(QPalette::Disabled, l->foregroundRole()).rgb(), QRgb(ink));
+    }
+
+    // A picture is shown as its file is now: a file rewritten, even at its
+    // old size and, soon after the last reading, with its old time, is read
+    // again; a file that is gone shows nothing.
+    void changedPictureIsReadAgain()
+    {
+        tvtest::TempInstallFolder folder;
+        const QString file = folder.file("U02.bmp");
+        auto draw = [&](Qt::GlobalColor c) {
+            QImage img(41, 49, QImage::Format_RGB888);
+            img.fill(c);
+            QVERIFY(img.save(file, "BMP"));
+        };
+        auto shown = [] { return ReadInstallPicture("U02.bmp").toImage().pixelColor(5, 5); };
+        draw(Qt::red);
+        QVERIFY(tvtest::SetModified(file, QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC)));
+        QCOMPARE(shown(), QColor(Qt::red));
+        QCOMPARE(shown(), QColor(Qt::red));
+        const qint64 size = QFileInfo(file).size();
+
+        draw(Qt::blue);
+        QCOMPARE(QFileInfo(file).size(), size);
+        QCOMPARE(shown(), QColor(Qt::blue));
+
+        const QDateTime changed = QFileInfo(file).lastModified();
+        draw(Qt::green);
+        QVERIFY(tvtest::SetModified(file, changed));
+        QCOMPARE(shown(), QColor(Qt::green));
+
+        QVERIFY(QFile::remove(file));
+        QVERIFY(ReadInstallPicture("U02.bmp").isNull());
     }
 
     void accessibleNamesAtDesign()

@@ -5,6 +5,7 @@
 
 #include "platform/Messages.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -104,5 +105,25 @@ private:
 
 // Model back to program start, then the main window's start-up.
 void FreshModel();
+
+// Sets the modification time of a file or folder; false when it cannot.
+bool SetModified(const QString &path, const QDateTime &time);
+
+// While it lives, no file of this process may grow beyond `bytes`: a write
+// past it fails as on a full disk (the signal that would end the process is
+// ignored). Needs no privileges.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ready() const { return ready_; }
+
+private:
+    bool ready_ = false;
+    unsigned long long previous_ = 0;
+    void (*previousHandler_)(int) = nullptr;
+};
 
 } // namespace tvtest
