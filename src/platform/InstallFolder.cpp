@@ -1,10 +1,14 @@
 #include "platform/InstallFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 #include <utility>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace tv {
 
@@ -56,12 +60,16 @@ QString matchEntry(const QDir &dir, const QString &component)
 
 FileStamp FileStamp::of(const QString &path)
 {
+    // From stat itself: a file time as a local date would cost a look at
+    // the time zone each time.
     FileStamp s;
-    s.readAt = QDateTime::currentDateTimeUtc();
-    const QFileInfo info(path);
-    if (info.exists()) {
-        s.modified = info.lastModified();
-        s.size = info.size();
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    s.readAt = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        s.size = qint64(st.st_size);
     }
     return s;
 }
@@ -71,9 +79,8 @@ bool FileStamp::stillHolds(const FileStamp &current) const
     // A time with a fraction of a second comes from a file system that keeps
     // fine times (stepped by the kernel's clock tick, a few milliseconds);
     // one without may come from one that keeps whole seconds, or two.
-    const qint64 step = modified.time().msec() != 0 ? 100 : 2000;
-    return modified.isValid() && current.modified == modified && current.size == size
-        && modified.addMSecs(step) < readAt;
+    const qint64 step = modified % 1000000000 != 0 ? 100000000 : 2000000000;
+    return modified >= 0 && current.modified == modified && current.size == size && modified + step < readAt;
 }
 
 QString InstallFolder()

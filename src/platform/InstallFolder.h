@@ -3,7 +3,6 @@
 // it is opened. Names there match without regard to case, which a
 // case-sensitive file system needs code for.
 
-#include <QDateTime>
 #include <QString>
 
 namespace tv {
@@ -26,9 +25,9 @@ QString InstallPath(const QString &name);
 // to two seconds, the coarsest step of file times, on FAT) that a change
 // within the same step of the file's clock could leave the stamp as it was.
 struct FileStamp {
-    QDateTime modified;   // invalid: no such file
+    qint64 modified = -1;   // nanoseconds since 1970; -1: no such file
     qint64 size = -1;
-    QDateTime readAt;
+    qint64 readAt = 0;      // nanoseconds since 1970
 
     // The stamp of `path` now.
     static FileStamp of(const QString &path);

@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include "platform/InstallFolder.h"
 #include "platform/TextFile.h"
 
 #include <QByteArrayList>
@@ -131,6 +132,39 @@ bool readStore(const QString &path, QByteArrayList &lines, QByteArray *read = nu
     return true;
 }
 
+// The store's file as this process last read or wrote it, so that a save
+// can tell the values it would write are there already without reading the
+// file again.
+struct KnownStore {
+    QString path;
+    FileStamp stamp;
+    QByteArray bytes;
+};
+
+KnownStore &knownStore()
+{
+    static KnownStore known;
+    return known;
+}
+
+// Reads the store as readStore does, from what is known of it while the
+// file is unchanged.
+bool readKnownStore(const QString &path, QByteArrayList &lines, QByteArray &bytes)
+{
+    KnownStore &known = knownStore();
+    const FileStamp now = FileStamp::of(path);
+    if (known.path == path && known.stamp.stillHolds(now)) {
+        bytes = known.bytes;
+        lines = splitLines(bytes);
+        return true;
+    }
+    bytes = QByteArray();
+    if (!readStore(path, lines, &bytes))
+        return false;
+    known = {path, now, bytes};
+    return true;
+}
+
 // The stored text of `key` in `section`; false when it is not stored.
 bool findKey(const QByteArrayList &lines, const QString &section, const QString &key, QString &text)
 {
@@ -164,7 +198,8 @@ QStringList GetSettings(const QString &appName, const QString &section,
                         const std::vector<std::pair<QString, QString>> &keysAndDefaults)
 {
     QByteArrayList lines;
-    const bool read = readStore(storePath(appName), lines);
+    QByteArray bytes;
+    const bool read = readKnownStore(storePath(appName), lines, bytes);
     QStringList out;
     for (const auto &[key, defaultValue] : keysAndDefaults) {
         QString text;
@@ -218,7 +253,7 @@ bool SaveSettings(const QString &appName, const QString &section,
     const QString path = storePath(appName);
     QByteArrayList lines;
     QByteArray before;
-    if (!readStore(path, lines, &before))
+    if (!readKnownStore(path, lines, before))
         return false;
     for (const auto &[key, value] : values)
         putKey(lines, section.toUtf8(), key.toUtf8(), value);
@@ -234,7 +269,10 @@ bool SaveSettings(const QString &appName, const QString &section,
         return false;
     TextFileWriter out(path);
     out.printRaw(bytes);
-    return out.commit();
+    if (!out.commit())
+        return false;
+    knownStore() = {path, FileStamp::of(path), bytes};
+    return true;
 }
 
 bool SaveSetting(const QString &appName, const QString &section, const QString &key,
