@@ -25,8 +25,8 @@ constexpr QRgb DarkBlue = qRgb(0, 0, 192);
 constexpr QRgb Workspace = qRgb(171, 171, 171);
 
 // The diagram's labels take their colours from the frame's palette: each
-// label names the roles it draws with, so 142 labels need no palette and no
-// font of their own. The frame's caption has a role of its own.
+// label names the roles it draws its text and its background with, so none
+// needs a palette of its own. The frame's caption has a role of its own.
 constexpr QPalette::ColorRole CaptionInk = QPalette::WindowText;
 constexpr QPalette::ColorRole MagentaInk = QPalette::Text;
 constexpr QPalette::ColorRole OrangeInk = QPalette::ButtonText;

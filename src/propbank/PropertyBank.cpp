@@ -7,6 +7,8 @@
 #include <QByteArrayList>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace tv {
 
@@ -216,19 +218,13 @@ BankStatus BankNameExists(Bank bank, const QString &name, bool &exists)
 
 namespace {
 
-// One line of the bank as read: its bytes without the line end, and where
-// the next line starts.
+// One line of the bank as read: where its bytes start, how many there are
+// without the line end, and where the next line starts.
 struct RawLine {
-    const char *start = nullptr;
+    qsizetype begin = 0;
     qsizetype length = 0;
     qsizetype next = 0;
     bool endsWithCrLf = false;   // written back as it stands
-
-    QByteArray bytes() const { return QByteArray(start, length); }
-    bool operator==(const QByteArray &b) const
-    {
-        return length == b.size() && std::memcmp(start, b.constData(), size_t(length)) == 0;
-    }
 };
 
 // Lines as readRawLine takes them: a line ends at LF, a CR right before it
@@ -243,7 +239,7 @@ public:
             return false;
         const char *d = data_.constData();
         const void *lf = std::memchr(d + pos_, '\n', size_t(n - pos_));
-        line.start = d + pos_;
+        line.begin = pos_;
         if (!lf) {
             line.length = n - pos_;
             line.next = n;
@@ -258,57 +254,64 @@ public:
         pos_ = line.next;
         return true;
     }
-    qsizetype position() const { return pos_; }
+    QByteArray bytes(const RawLine &line) const { return data_.mid(line.begin, line.length); }
+    bool is(const RawLine &line, const QByteArray &b) const
+    {
+        return line.length == b.size() && std::memcmp(data_.constData() + line.begin, b.constData(), size_t(b.size())) == 0;
+    }
 
 private:
     const QByteArray &data_;
     qsizetype pos_ = 0;
 };
 
-// The new bank, gathered from the bytes read: a run of lines kept as they
-// stand, each with CR LF already, is copied in one piece; any other line is
-// written with CR LF.
-class BankBuilder {
+// The new bank as changes to the bytes read, in file order: each replaces
+// the bytes from `begin` to `end` with `with`. A line kept with CR LF needs
+// none, so a rewrite of a bank written by the program is a few changes.
+struct Change {
+    qsizetype begin;
+    qsizetype end;
+    QByteArray with;
+};
+
+class BankChanges {
 public:
-    explicit BankBuilder(const QByteArray &read) : read_(read) { out_.reserve(read.size() + 256); }
+    // A line kept: only its line end may change.
     void keep(const RawLine &line)
     {
-        const qsizetype from = line.start - read_.constData();
-        if (!line.endsWithCrLf) {
-            flush();
-            out_.append(line.start, line.length);
-            out_.append("\r\n");
-            return;
-        }
-        if (runEnd_ != from) {
-            flush();
-            runStart_ = from;
-        }
-        runEnd_ = line.next;
+        if (!line.endsWithCrLf)
+            changes_.push_back({line.begin + line.length, line.next, QByteArrayLiteral("\r\n")});
     }
-    void add(const QByteArray &line)
+    void replace(qsizetype begin, qsizetype end, const QByteArrayList &lines)
     {
-        flush();
-        out_.append(line);
-        out_.append("\r\n");
+        QByteArray with;
+        for (const QByteArray &l : lines)
+            with += l + "\r\n";
+        changes_.push_back({begin, end, with});
     }
-    QByteArray take()
+    // The bytes read with the changes made. A few changes are made in place
+    // (the bytes read are this bank's own); many are gathered in one pass.
+    QByteArray apply(QByteArray read) const
     {
-        flush();
-        return std::move(out_);
+        if (changes_.size() <= 64) {
+            for (auto it = changes_.crbegin(); it != changes_.crend(); ++it)
+                read.replace(it->begin, it->end - it->begin, it->with);
+            return read;
+        }
+        QByteArray out;
+        out.reserve(read.size() + read.size() / 16);
+        qsizetype from = 0;
+        for (const Change &c : changes_) {
+            out.append(read.constData() + from, c.begin - from);
+            out.append(c.with);
+            from = c.end;
+        }
+        out.append(read.constData() + from, read.size() - from);
+        return out;
     }
 
 private:
-    void flush()
-    {
-        if (runEnd_ > runStart_)
-            out_.append(read_.constData() + runStart_, runEnd_ - runStart_);
-        runStart_ = runEnd_ = -1;
-    }
-    const QByteArray &read_;
-    QByteArray out_;
-    qsizetype runStart_ = -1;
-    qsizetype runEnd_ = -1;
+    std::vector<Change> changes_;
 };
 
 bool WriteBank(const QString &path, const QByteArray &bytes)
@@ -330,28 +333,26 @@ BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const B
         return BankStatus::Error;
 
     const QString bankPath = InstallPath(BankFileName(bank));
-    TextFileReader in;
-    if (!in.open(bankPath))
-        return BankStatus::Error;
+    QByteArray read;
+    {
+        TextFileReader in;
+        if (!in.open(bankPath))
+            return BankStatus::Error;
+        read = in.bytes();
+    }
 
-    // The whole new bank is gathered first: a damaged bank is left alone
+    // The whole new bank is worked out first: a damaged bank is left alone
     // rather than written back with what could be read of it. Records left
-    // as they are keep their bytes, so most of the bank is copied in a few
-    // pieces.
-    const QByteArray &read = in.bytes();
+    // as they are keep their bytes.
     LineCursor cursor(read);
-    BankBuilder out(read);
+    BankChanges changes;
     bool newWritten = false;
-    auto addRecord = [&out](const QByteArrayList &lines) {
-        for (const QByteArray &line : lines)
-            out.add(line);
-    };
     RawLine endLine;
     for (;;) {
         RawLine nameLine;
         if (!cursor.next(nameLine))
             return BankStatus::Error;
-        if (nameLine == QByteArray("END")) {
+        if (cursor.is(nameLine, QByteArrayLiteral("END"))) {
             endLine = nameLine;
             break;
         }
@@ -363,32 +364,38 @@ BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const B
         bool copy = true;
         switch (kind) {
         case RewriteKind::Insert: {
-            const int order = CompareNameBytes(nameLine.bytes(), nameBytes);
+            const int order = CompareNameBytes(cursor.bytes(nameLine), nameBytes);
             if (order == 0)
                 return BankStatus::Error;   // a second record of one name
             if (order > 0 && !newWritten) {
-                addRecord(BankRecordLines(name, values));
+                changes.replace(nameLine.begin, nameLine.begin, BankRecordLines(name, values));
                 newWritten = true;
             }
             break;
         }
         case RewriteKind::Omit:
-            copy = !(nameLine == nameBytes);
+            if (cursor.is(nameLine, nameBytes)) {
+                copy = false;
+                changes.replace(nameLine.begin, lines[3].next, {});
+            }
             break;
         case RewriteKind::Replace:
-            if (!(nameLine == nameBytes))
+            if (!cursor.is(nameLine, nameBytes))
                 break;
             copy = false;
-            out.keep(nameLine);
+            changes.keep(nameLine);
             if (bank == Bank::Chem) {
+                QByteArrayList numbers;
                 for (int k = 0; k < 4; ++k)
-                    out.add(NumberLine(values, 1 + 5 * k));
+                    numbers << NumberLine(values, 1 + 5 * k);
+                changes.replace(lines[0].begin, lines[3].next, numbers);
             } else {
                 // The product's phase and constants change; what else the
                 // stored record holds is kept.
                 BankValues mixed = values;
                 BankValues old{};
-                if (!ParseNumberLine(lines[1].bytes(), old, 6) || !ParseNumberLine(lines[2].bytes(), old, 11))
+                if (!ParseNumberLine(cursor.bytes(lines[1]), old, 6)
+                    || !ParseNumberLine(cursor.bytes(lines[2]), old, 11))
                     return BankStatus::Error;
                 mixed[6] = old[6];
                 mixed[7] = old[7];
@@ -396,27 +403,26 @@ BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const B
                     mixed[j] = old[j];
                 if (!AllFileNumbers(mixed))
                     return BankStatus::Error;
-                out.add(NumberLine(mixed, 1));
-                out.add(NumberLine(mixed, 6));
-                out.add(NumberLine(mixed, 11));
-                out.keep(lines[3]);
+                changes.replace(lines[0].begin, lines[2].next,
+                                {NumberLine(mixed, 1), NumberLine(mixed, 6), NumberLine(mixed, 11)});
+                changes.keep(lines[3]);
             }
             break;
         }
         if (copy) {
-            out.keep(nameLine);
+            changes.keep(nameLine);
             for (const RawLine &line : lines)
-                out.keep(line);
+                changes.keep(line);
         }
     }
     if (kind == RewriteKind::Insert && !newWritten)
-        addRecord(BankRecordLines(name, values));
-    // Lines after "END" are dropped.
-    out.keep(endLine);
+        changes.replace(endLine.begin, endLine.begin, BankRecordLines(name, values));
+    // "END" with CR LF; the lines after it are dropped.
+    changes.replace(endLine.begin, read.size(), {QByteArrayLiteral("END")});
 
     // The scratch file first, then the bank from the same bytes; each is put
     // in place only when completely written.
-    const QByteArray bytes = out.take();
+    const QByteArray bytes = changes.apply(std::move(read));
     if (!WriteBank(InstallPath(ScratchFileName(bank)), bytes))
         return BankStatus::Error;
     if (!WriteBank(bankPath, bytes))
