@@ -11,8 +11,9 @@
 // looking at the window once it is open, so a new window needs only a row in
 // windowTable().
 //
-// The bank rewrite is timed at 1,000 and 100,000 entries beside a plain write
-// of the bytes the rewrite leaves in the bank.
+// The bank rewrite is timed at 1,000 and 100,000 entries beside its floor:
+// reading the bank and saving its bytes whole to the scratch file and to the
+// bank, as a rewrite must.
 
 #include "editor/Diagram.h"
 #include "editor/UnitTypeForm.h"
@@ -101,6 +102,9 @@ struct Control {
     QStringList items;
     bool editable = false;
     bool hidden = false;
+    bool disabled = false;
+    QString accessibleName;
+    QString accessibleDescription;
 };
 
 enum class Host { Area, Dialog, TopLevel };
@@ -155,6 +159,9 @@ void collect(QWidget *top, QWidget *w, std::vector<Control> &out)
         ctl.kind = kindOf(c);
         ctl.place = QRect(c->mapTo(top, QPoint(0, 0)), c->size());
         ctl.hidden = c->isHidden();
+        ctl.disabled = !c->isEnabled();
+        ctl.accessibleName = c->accessibleName();
+        ctl.accessibleDescription = c->accessibleDescription();
         if (auto *l = qobject_cast<QLabel *>(c)) {
             ctl.text = l->text();
             ctl.picture = l->pixmap();
@@ -204,7 +211,8 @@ void destroyClosed()
 QMdiArea *benchArea = nullptr;
 
 // The floor: a plain QWidget (a QDialog for a dialog) with bare controls,
-// shown where the window shows, then closed and destroyed.
+// shown where the window shows, then closed and destroyed. The controls are
+// enabled, shown and read by assistive tools as the window's are.
 void openCloseFloor(const Shape &s)
 {
     QWidget *w = s.host == Host::Dialog ? new QDialog(benchArea->window()) : new QWidget;
@@ -241,6 +249,12 @@ void openCloseFloor(const Shape &s)
         case Kind::Other: made = new QWidget(w); break;
         }
         made->setGeometry(c.place);
+        if (!c.accessibleName.isEmpty())
+            made->setAccessibleName(c.accessibleName);
+        if (!c.accessibleDescription.isEmpty())
+            made->setAccessibleDescription(c.accessibleDescription);
+        if (c.disabled)
+            made->setEnabled(false);
         if (c.hidden)
             made->hide();
     }
@@ -373,6 +387,24 @@ void openCloseEditor(const Inspect &inspect)
     destroyClosed();
 }
 
+// Before each opening of the data file window as the program opens it: the
+// editor showing the largest flowsheet behind it. Closing the window cancels
+// the editor, so the editor's close is in the window's time.
+void openEditorBehind()
+{
+    tv::SetFormArea(benchArea);
+    if (tv::frmUnits *left = tv::existingForm<tv::frmUnits>())
+        left->closeForm();
+    destroyClosed();
+    largestFlowsheet();
+    tv::frmUnits *editor = tv::form<tv::frmUnits>();
+    tv::BuildDiagram(editor->diagram(), tv::Model(), false);
+    editor->showDiagram();
+    editor->Frame1->show();
+    editor->showForm();
+    settle();
+}
+
 // A window the editor opens, with the largest flowsheet in the model.
 template <class F> void openCloseWithFlowsheet(const Inspect &inspect)
 {
@@ -411,15 +443,44 @@ struct WindowEntry {
     const char *name;
     std::function<void(const Inspect &)> openClose;
     // A floor of its own, for a window that is no plain set of controls.
-    std::function<void(const Shape &)> floor;
+    std::function<void(const Shape &)> floor = nullptr;
+    // The work on disk the window cannot do without, done by its floor too.
+    std::function<void()> unavoidable = nullptr;
+    // Set up before each opening, outside the time.
+    std::function<void()> before = nullptr;
 };
+
+// What the windows must read or change on disk, and nothing more: the file
+// windows list the volumes, read from the mount table once; the main window
+// reads the settings store once; the engine files are deleted by name.
+void readMountTable()
+{
+    QFile table(QStringLiteral("/proc/self/mounts"));
+    if (table.open(QIODevice::ReadOnly))
+        table.readAll();
+}
+
+QString settingsPath;
+void readSettings()
+{
+    QFile store(settingsPath);
+    if (store.open(QIODevice::ReadOnly))
+        store.readAll();
+}
+
+void deleteEngineFiles()
+{
+    const QDir install(tv::InstallFolder());
+    QFile::remove(install.filePath(QStringLiteral("DatFile.tmp")));
+    QFile::remove(install.filePath(QStringLiteral("ResFile.tmp")));
+}
 
 // The families: one row per window, from the family's own numbering.
 template <int T> void addUnitTypeWindows(std::vector<WindowEntry> &table)
 {
     if constexpr (T <= tv::UnitTypeCount) {
         static const QByteArray name = QStringLiteral("frmUnit%1").arg(T, 2, 10, QLatin1Char('0')).toLatin1();
-        table.push_back({name.constData(), openCloseForm<tv::frmUnitType<T>>, nullptr});
+        table.push_back({name.constData(), openCloseForm<tv::frmUnitType<T>>});
         addUnitTypeWindows<T + 1>(table);
     }
 }
@@ -427,7 +488,7 @@ template <int T> void addUnitTypeWindows(std::vector<WindowEntry> &table)
 template <int P> void addHelpPages(std::vector<WindowEntry> &table)
 {
     if constexpr (P < tv::HelpChainPageCount) {
-        table.push_back({tv::HelpPages()[P].name, openCloseForm<tv::HelpPageForm<P>>, nullptr});
+        table.push_back({tv::HelpPages()[P].name, openCloseForm<tv::HelpPageForm<P>>});
         addHelpPages<P + 1>(table);
     }
 }
@@ -435,29 +496,35 @@ template <int P> void addHelpPages(std::vector<WindowEntry> &table)
 std::vector<WindowEntry> windowTable()
 {
     std::vector<WindowEntry> table = {
-        {"frmMain", openCloseMain, [](const Shape &s) { openCloseMainFloor(s, mainMenuSizes); }},
-        {"frmAbout", openCloseAbout, nullptr},
-        {"frmProp", openCloseForm<tv::frmProp>, nullptr},
-        {"frmAgri", openCloseForm<tv::frmAgri>, nullptr},
-        {"frmChem", openCloseForm<tv::frmChem>, nullptr},
-        {"frmUnits", openCloseEditor, nullptr},
-        {"frmFeed", openCloseWithFlowsheet<tv::frmFeed>, nullptr},
-        {"frmDataFileCr", openCloseForm<tv::frmDataFileCr>, nullptr},
-        {"frmDataFile", openCloseForm<tv::frmDataFile>, nullptr},
-        {"frmProgRun", openCloseForm<tv::frmProgRun>, nullptr},
-        {"frmResultsFileCr", openCloseForm<tv::frmResultsFileCr>, nullptr},
-        {"frmResultsFile", openCloseForm<tv::frmResultsFile>, nullptr},
-        {"frmResults", openCloseWithFlowsheet<tv::frmResults>, nullptr},
-        {"frmFlow", openCloseWithFlowsheet<tv::frmFlow>, nullptr},
-        {"frmHelpContents", openCloseForm<tv::frmHelpContents>, nullptr},
-        {"frmHelp05", openCloseForm<tv::frmHelp05>, nullptr},
+        {"frmMain", openCloseMain, [](const Shape &s) { openCloseMainFloor(s, mainMenuSizes); }, readSettings},
+        {"frmAbout", openCloseAbout},
+        {"frmProp", openCloseForm<tv::frmProp>},
+        {"frmAgri", openCloseForm<tv::frmAgri>},
+        {"frmChem", openCloseForm<tv::frmChem>},
+        {"frmUnits", openCloseEditor},
+        {"frmFeed", openCloseWithFlowsheet<tv::frmFeed>},
+        // Alone, and over the editor as the program opens it.
+        {"frmDataFileCr", openCloseForm<tv::frmDataFileCr>, nullptr, readMountTable},
+        {"frmDataFileCr+editor", openCloseForm<tv::frmDataFileCr>, nullptr, readMountTable, openEditorBehind},
+        {"frmDataFile", openCloseForm<tv::frmDataFile>, nullptr, readMountTable},
+        {"frmProgRun", openCloseForm<tv::frmProgRun>, nullptr, deleteEngineFiles},
+        {"frmResultsFileCr", openCloseForm<tv::frmResultsFileCr>, nullptr,
+         [] {
+             readMountTable();
+             deleteEngineFiles();
+         }},
+        {"frmResultsFile", openCloseForm<tv::frmResultsFile>, nullptr, readMountTable},
+        {"frmResults", openCloseWithFlowsheet<tv::frmResults>},
+        {"frmFlow", openCloseWithFlowsheet<tv::frmFlow>},
+        {"frmHelpContents", openCloseForm<tv::frmHelpContents>},
+        {"frmHelp05", openCloseForm<tv::frmHelp05>},
     };
     addUnitTypeWindows<1>(table);
     tv::RegisterUnitDataWindows();
     for (int t = 1; t <= tv::UnitTypeCount; ++t) {
         static QByteArray names[tv::UnitTypeCount + 1];
         names[t] = QStringLiteral("frmData%1").arg(t, 2, 10, QLatin1Char('0')).toLatin1();
-        table.push_back({names[t].constData(), [t](const Inspect &i) { openCloseUnitData(t, i); }, nullptr});
+        table.push_back({names[t].constData(), [t](const Inspect &i) { openCloseUnitData(t, i); }});
     }
     addHelpPages<0>(table);
     return table;
@@ -491,32 +558,41 @@ public:
 
 void benchWindows(int openings, const QString &only)
 {
-    std::printf("%-10s %8s %8s %8s %6s   %s\n", "window", "first", "median", "floor", "ratio", "controls");
+    std::printf("%-20s %8s %8s %8s %6s   %s\n", "window", "first", "median", "floor", "ratio", "controls");
     for (const WindowEntry &e : windowTable()) {
         if (!only.isEmpty() && only != QLatin1String(e.name))
             continue;
         tv::ResetModel();
         Shape shape;
+        auto before = [&] {
+            if (e.before)
+                e.before();
+        };
+        before();
         const double first = timeMs([&] { e.openClose([&](QWidget *w) { shape = shapeOf(w); }); });
         auto floor = [&] {
             if (e.floor)
                 e.floor(shape);
             else
                 openCloseFloor(shape);
+            if (e.unavoidable)
+                e.unavoidable();
         };
         const int warmUp = qMax(3, openings / 10);
         for (int i = 0; i < warmUp; ++i) {
+            before();
             e.openClose(nullptr);
             floor();
         }
         std::vector<double> own, bare;
         for (int i = 0; i < openings; ++i) {
+            before();
             own.push_back(timeMs([&] { e.openClose(nullptr); }));
             bare.push_back(timeMs(floor));
         }
         const double m = median(own);
         const double f = median(bare);
-        std::printf("%-10s %8.3f %8.3f %8.3f %6.2f   %s\n", e.name, first, m, f, f > 0 ? m / f : 0.0,
+        std::printf("%-20s %8.3f %8.3f %8.3f %6.2f   %s\n", e.name, first, m, f, f > 0 ? m / f : 0.0,
                     qPrintable(shape.summary()));
         std::fflush(stdout);
     }
@@ -549,56 +625,63 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return ok && f.error() == QFileDevice::NoError;
 }
 
-void benchBank(const QString &folder, int entries, int reps)
+// Writes `bytes` to `path` as the text file layer does: to a new file beside
+// it, synced, then renamed over it.
+bool saveWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+// The rewrite's median beside its floor: reading the bank, then saving the
+// bytes the rewrite leaves in it to the scratch file and to the bank, each
+// put in place whole. The two are timed in turn, on the same files.
+void benchBank(int entries, int reps)
 {
     const QString bankPath = tv::InstallPath(tv::BankFileName(tv::Bank::Chem));
+    const QString scratchPath = tv::InstallPath(tv::ScratchFileName(tv::Bank::Chem));
     if (!writeFile(bankPath, chemBank(entries))) {
         std::printf("bank %d: cannot write the bank\n", entries);
         return;
     }
     const QString middle = QStringLiteral("Compound %1").arg(entries / 2 + 1, 6, 10, QLatin1Char('0'));
     tv::BankValues values{};
-    std::vector<double> rewrite;
+    for (int j = 1; j <= 20; ++j)
+        values[j] = float(j);
+    qint64 size = 0;
+    std::vector<double> rewrite, floor;
     for (int i = 0; i < reps; ++i) {
-        for (int j = 1; j <= 20; ++j)
-            values[j] = float(i + j);
         tv::BankStatus status = tv::BankStatus::Ok;
-        rewrite.push_back(timeMs([&] {
-            status = tv::BankRewrite(tv::Bank::Chem, tv::RewriteKind::Replace, middle, values);
-        }));
+        rewrite.push_back(timeMs(
+            [&] { status = tv::BankRewrite(tv::Bank::Chem, tv::RewriteKind::Replace, middle, values); }));
         if (status != tv::BankStatus::Ok) {
             std::printf("bank %d: the rewrite failed\n", entries);
             return;
         }
-    }
-    QFile bank(bankPath);
-    if (!bank.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray written = bank.readAll();
-    bank.close();
-    const QString plainPath = QDir(folder).filePath(QStringLiteral("plain.dat"));
-    std::vector<double> plain;
-    for (int i = 0; i < reps; ++i)
-        plain.push_back(timeMs([&] { writeFile(plainPath, written); }));
-    // What a rewrite cannot do without: the same bytes saved twice (its
-    // scratch file and the bank), each put in place whole.
-    std::vector<double> saved;
-    for (int i = 0; i < reps; ++i)
-        saved.push_back(timeMs([&] {
-            for (const QString &path : {plainPath, plainPath + QStringLiteral(".tmp")}) {
-                QSaveFile f(path);
-                if (f.open(QIODevice::WriteOnly))
-                    f.write(written);
-                f.commit();
-            }
+        bool saved = false;
+        floor.push_back(timeMs([&] {
+            QFile bank(bankPath);
+            if (!bank.open(QIODevice::ReadOnly))
+                return;
+            const QByteArray bytes = bank.readAll();
+            bank.close();
+            size = bytes.size();
+            saved = saveWhole(scratchPath, bytes) && saveWhole(bankPath, bytes);
         }));
-    QFile::remove(plainPath);
-    QFile::remove(plainPath + QStringLiteral(".tmp"));
+        if (!saved) {
+            std::printf("bank %d: the floor could not save the bank\n", entries);
+            return;
+        }
+    }
     const double r = median(rewrite);
-    const double p = median(plain);
-    const double s = median(saved);
-    std::printf("%-10d %10lld %10.3f %10.3f %6.2f %10.3f %6.2f\n", entries, static_cast<long long>(written.size()),
-                r, p, p > 0 ? r / p : 0.0, s, s > 0 ? r / s : 0.0);
+    const double f = median(floor);
+    std::printf("%-10d %10lld %10.3f %10.3f %6.2f\n", entries, static_cast<long long>(size), r, f, f > 0 ? r / f : 0.0);
     std::fflush(stdout);
 }
 
@@ -644,7 +727,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
     tv::SetInstallFolderForTests(install);
-    tv::SetSettingsFileForTests(scratch.filePath(QStringLiteral("settings.ini")));
+    settingsPath = scratch.filePath(QStringLiteral("settings.ini"));
+    tv::SetSettingsFileForTests(settingsPath);
 
     previousHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
@@ -689,10 +773,9 @@ int main(int argc, char **argv)
     if (windows && banks)
         std::printf("\n");
     if (banks) {
-        std::printf("%-10s %10s %10s %10s %6s %10s %6s\n", "entries", "bytes", "rewrite", "write", "ratio", "2 saves",
-                    "ratio");
-        benchBank(scratch.path(), 1000, 51);
-        benchBank(scratch.path(), 100000, 7);
+        std::printf("%-10s %10s %10s %10s %6s\n", "entries", "bytes", "rewrite", "floor", "ratio");
+        benchBank(1000, 51);
+        benchBank(100000, 7);
     }
 
     tv::CloseAllForms();

@@ -92,6 +92,7 @@ private:
     void showItem(QLabel *w, const DiagramItem &now, const DiagramItem &before, bool picture);
     void placeProductColumn(int units);
 
+    QFont captionFont_;
     DiagramState state_;
     DiagramState drawn_;   // what the controls show
     QHash<const QLabel *, QString> shown_;

@@ -39,11 +39,10 @@ FileDialog::FileDialog(const FileDialogKind &kind)
          kind.creation ? blueBold : blueBold | Disabled},
         {&Dir1, "Dir1", {120, 480, 2175, 1665}},
         {&File1, "File1", {2400, 480, 2295, 1650}},
-        {&Drive1, "Drive1", "", {4800, 480, 1455, 315}},
+        {&Drive1, "Drive1", "", {4800, 480, 1455, 315}, Look(PickOnly)},
         {&CmdOK, "CmdOK", "OK", {4800, 1080, 1455, 495}, Look(DefaultButton)},
         {&CmdCancel, "CmdCancel", "Cancel", {4800, 1680, 1455, 495}},
     }, this);
-    Drive1->setEditable(false);
 
     OnEvent(CmdOK, &QPushButton::clicked, this, [this] { okClicked(); });
     OnEvent(CmdCancel, &QPushButton::clicked, this, [this] { closeForm(); });

@@ -1,10 +1,12 @@
 #include "files/FileSystemSource.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace tv {
 
@@ -52,17 +54,46 @@ bool DiskFileSystem::IsPseudoFileSystem(const QByteArray &type, const QString &r
     return false;
 }
 
+MountedVolumes::MountedVolumes(const QString &mountTable, Reader read) : table_(mountTable), read_(std::move(read))
+{
+}
+
+QList<Volume> MountedVolumes::volumes()
+{
+    QFile f(table_);
+    QByteArray bytes;
+    bool readable = f.open(QIODevice::ReadOnly);
+    if (readable) {
+        bytes = f.readAll();
+        readable = f.error() == QFileDevice::NoError;
+    }
+    if (!readable) {
+        known_ = false;
+        return read_();
+    }
+    if (!known_ || bytes != tableBytes_) {
+        volumes_ = read_();
+        tableBytes_ = bytes;
+        known_ = true;
+    }
+    return volumes_;
+}
+
 QList<Volume> DiskFileSystem::volumes() const
 {
-    QList<Volume> out;
-    for (const QStorageInfo &s : QStorageInfo::mountedVolumes()) {
-        const QString root = s.rootPath();
-        if (root.isEmpty() || IsPseudoFileSystem(s.fileSystemType(), root))
-            continue;
-        if (std::any_of(out.cbegin(), out.cend(), [&](const Volume &v) { return v.root == root; }))
-            continue;
-        out.append({root, s.name()});
-    }
+    static MountedVolumes mounted(QStringLiteral("/proc/self/mounts"), [] {
+        QList<Volume> found;
+        for (const QStorageInfo &s : QStorageInfo::mountedVolumes()) {
+            const QString root = s.rootPath();
+            if (root.isEmpty() || IsPseudoFileSystem(s.fileSystemType(), root))
+                continue;
+            if (std::any_of(found.cbegin(), found.cend(), [&](const Volume &v) { return v.root == root; }))
+                continue;
+            found.append({root, s.name()});
+        }
+        return found;
+    });
+    QList<Volume> out = mounted.volumes();
     // The current folder's volume is always there, also in a sandbox whose
     // mount table shows little.
     const QString here = currentFolder();

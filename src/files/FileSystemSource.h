@@ -4,11 +4,14 @@
 // and the help pictures put a fixed volume list and folder tree in its place.
 // Paths use "/" and a folder's path never ends with "/" except a root's.
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace tv {
 
@@ -30,6 +33,24 @@ public:
     // when the folder cannot be read (a volume with no medium, no right to
     // read it, a folder that is gone).
     virtual bool list(const QString &folder, QStringList &folders, QStringList &files) const = 0;
+};
+
+// The volumes a reader lists, read again only when the mount table's bytes
+// have changed since the last reading: listing the volumes asks every mounted
+// file system for its size, reading the table is a small read. A table that
+// cannot be read gives a fresh reading every time.
+class MountedVolumes {
+public:
+    using Reader = std::function<QList<Volume>()>;
+    MountedVolumes(const QString &mountTable, Reader read);
+    QList<Volume> volumes();
+
+private:
+    QString table_;
+    Reader read_;
+    bool known_ = false;
+    QByteArray tableBytes_;
+    QList<Volume> volumes_;
 };
 
 // The machine's own: the mounted volumes (without the pseudo file systems of

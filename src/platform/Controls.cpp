@@ -35,13 +35,13 @@ Qt::Alignment alignmentOf(unsigned style)
 // described by its name; one without is read by its name.
 void describe(QWidget *w, const QString &text)
 {
-    if (text.isEmpty()) {
-        w->setAccessibleName(w->objectName());
-        w->setAccessibleDescription(QString());
-    } else {
-        w->setAccessibleName(QString());
-        w->setAccessibleDescription(w->objectName());
-    }
+    // Each change tells the accessibility layer: only changes are made.
+    const QString name = text.isEmpty() ? w->objectName() : QString();
+    const QString description = text.isEmpty() ? QString() : w->objectName();
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
 }
 
 // The roles a text colour takes in each kind of control: only those the
@@ -135,13 +135,16 @@ QWidget *create(const ControlRow &row, QWidget *parent, const QString &caption)
         return l;
     }
     case ControlRow::Kind::Combo: {
-        // A combo box the user types in: its list never takes in what is
-        // typed, and nothing typed is completed from the list.
+        // A combo box the user types in (unless it is only picked from):
+        // its list never takes in what is typed, and nothing typed is
+        // completed from the list.
         auto *c = new QComboBox(parent);
-        c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
-        c->setCompleter(nullptr);
-        c->setEditText(caption);
+        if (!(style & PickOnly)) {
+            c->setEditable(true);
+            c->setCompleter(nullptr);
+            c->setEditText(caption);
+        }
         *static_cast<QComboBox **>(row.target) = c;
         return c;
     }
@@ -177,7 +180,7 @@ QWidget *create(const ControlRow &row, QWidget *parent, const QString &caption)
 QString IndexedName(const char *name, int index)
 {
     const QString n = QString::fromLatin1(name);
-    return index < 0 ? n : QStringLiteral("%1(%2)").arg(n).arg(index);
+    return index < 0 ? n : n + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
 QFont ProgramFont(const char *family, double points, bool bold)

@@ -48,6 +48,7 @@ enum Style : unsigned {
     Bordered = 1u << 11,         // a label or picture with a fixed single border
     Line = 1u << 12,             // a QFrame row drawn as a line
     AlignTop = 1u << 13,         // a label's text from its top edge
+    PickOnly = 1u << 14,         // a combo box picked from, never typed in
     NoStyle = 0,
 };
 

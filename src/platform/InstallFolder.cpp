@@ -1,9 +1,14 @@
 #include "platform/InstallFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <utility>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace tv {
 
@@ -12,6 +17,26 @@ QString &testFolder()
 {
     static QString folder;
     return folder;
+}
+
+// A folder's listing, kept while the folder is unchanged: resolving the
+// names of one operation would otherwise list the folder once for each name.
+QStringList folderEntries(const QDir &dir)
+{
+    struct Listing {
+        FileStamp stamp;
+        QStringList entries;
+    };
+    static QHash<QString, Listing> listings;
+    const QString path = dir.absolutePath();
+    const FileStamp now = FileStamp::of(path);
+    auto it = listings.find(path);
+    if (it != listings.end() && it->stamp.stillHolds(now))
+        return it->entries;
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    listings.insert(path, {now, entries});
+    return entries;
 }
 
 // The entry of `dir` named `component` without regard to case, or `component`.
@@ -23,8 +48,7 @@ QString matchEntry(const QDir &dir, const QString &component)
     // the folder's listing.
     if (QFileInfo::exists(dir.filePath(component)))
         return component;
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Name);
+    const QStringList entries = folderEntries(dir);
     if (entries.contains(component))
         return component;
     for (const QString &e : entries)
@@ -33,6 +57,31 @@ QString matchEntry(const QDir &dir, const QString &component)
     return component;
 }
 } // namespace
+
+FileStamp FileStamp::of(const QString &path)
+{
+    // From stat itself: a file time as a local date would cost a look at
+    // the time zone each time.
+    FileStamp s;
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    s.readAt = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        s.size = qint64(st.st_size);
+    }
+    return s;
+}
+
+bool FileStamp::stillHolds(const FileStamp &current) const
+{
+    // A time with a fraction of a second comes from a file system that keeps
+    // fine times (stepped by the kernel's clock tick, a few milliseconds);
+    // one without may come from one that keeps whole seconds, or two.
+    const qint64 step = modified % 1000000000 != 0 ? 100000000 : 2000000000;
+    return modified >= 0 && current.modified == modified && current.size == size && modified + step < readAt;
+}
 
 QString InstallFolder()
 {

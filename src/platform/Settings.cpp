@@ -126,6 +126,7 @@ public:
             file_.close();
             return false;
         }
+        plain_ = line.endsWith('\n') && !line.endsWith("\r\n");
         if (line.endsWith('\n'))
             line.chop(1);
         if (line.endsWith('\r'))
@@ -135,11 +136,14 @@ public:
 
     // The file exists but could not be read whole.
     bool failed() const { return failed_; }
+    // Whether the last line read ended in a lone LF, as a save writes it.
+    bool lastWasPlain() const { return plain_; }
     QString errorString() const { return file_.errorString(); }
 
 private:
     QFile file_;
     bool failed_ = false;
+    bool plain_ = false;
 };
 
 } // namespace
@@ -147,22 +151,43 @@ private:
 QString GetSetting(const QString &appName, const QString &section, const QString &key,
                    const QString &defaultValue)
 {
+    return GetSettings(appName, section, {{key, defaultValue}}).value(0);
+}
+
+QStringList GetSettings(const QString &appName, const QString &section,
+                        const std::vector<std::pair<QString, QString>> &keysAndDefaults)
+{
+    QStringList out;
+    std::vector<QByteArray> wanted;
+    for (const auto &[key, defaultValue] : keysAndDefaults) {
+        out << defaultValue;
+        wanted.push_back(key.toUtf8());
+    }
+    std::vector<bool> found(wanted.size(), false);
+    std::size_t missing = wanted.size();
     StoreLines lines(storePath(appName));
     const QByteArray wantedSection = section.toUtf8();
-    const QByteArray wantedKey = key.toUtf8();
     bool inSection = false;
     QByteArray line;
-    while (lines.next(line)) {
+    // The first line of a key counts; the reading stops once every key is found.
+    while (missing > 0 && lines.next(line)) {
         const QByteArray s = sectionOf(line);
         if (!s.isNull()) {
             inSection = s == wantedSection;
             continue;
         }
         QByteArray k, v;
-        if (inSection && keyLine(line, k, v) && k == wantedKey)
-            return unquoted(v);
+        if (!inSection || !keyLine(line, k, v))
+            continue;
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            if (!found[i] && k == wanted[i]) {
+                found[i] = true;
+                --missing;
+                out[qsizetype(i)] = unquoted(v);
+            }
+        }
     }
-    return defaultValue;
+    return out;
 }
 
 namespace {
@@ -211,10 +236,12 @@ bool SaveSettings(const QString &appName, const QString &section,
     bool inSection = false;
     bool anyLine = false;
     bool lastLineBlank = false;
+    bool same = true;   // the new store's bytes are the old file's
     StoreLines lines(path);
     QByteArray line;
     while (lines.next(line)) {
         anyLine = true;
+        same = same && lines.lastWasPlain();
         lastLineBlank = line.trimmed().isEmpty();
         const QByteArray s = sectionOf(line);
         if (!s.isNull()) {
@@ -230,6 +257,7 @@ bool SaveSettings(const QString &appName, const QString &section,
                                    [&](const WantedKey &w) { return !w.replaced && HasKey(line, w.key); });
             if (it != wanted.end()) {
                 it->replaced = true;
+                same = same && it->line == line;
                 content += it->line;
             } else {
                 content += line;
@@ -278,6 +306,11 @@ bool SaveSettings(const QString &appName, const QString &section,
         else
             content.insert(sectionEnd, block);
     }
+
+    // The store holds these values already (the main window closed where it
+    // opened): the file stays untouched.
+    if (anyLine && same && added.isEmpty())
+        return true;
 
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {

@@ -4,6 +4,7 @@
 // temporary file in its place so they never touch the user's settings.
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,12 @@ QString GetSetting(const QString &appName, const QString &section, const QString
 // with the system's reason in `why`; the store is then exactly as it was.
 bool SaveSetting(const QString &appName, const QString &section, const QString &key,
                  const QString &value, QString *why = nullptr);
-// Several keys of one section in one write, in the order given.
+// Several keys of one section in one reading: each key's stored text, or its
+// default (the pair's second) when it is not in the store.
+QStringList GetSettings(const QString &appName, const QString &section,
+                        const std::vector<std::pair<QString, QString>> &keysAndDefaults);
+// Several keys of one section in one write, in the order given. A save that
+// would leave the file's bytes as they are does not write it.
 bool SaveSettings(const QString &appName, const QString &section,
                   const std::vector<std::pair<QString, QString>> &values, QString *why = nullptr);
 

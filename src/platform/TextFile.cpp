@@ -263,6 +263,22 @@ bool TextFileReader::atEnd()
     return !has(0);
 }
 
+bool TextFileReader::readRest(QByteArray &rest)
+{
+    rest = data_.mid(pos_);
+    data_.clear();
+    pos_ = 0;
+    if (file_) {
+        rest += file_->readAll();
+        if (file_->error() != QFileDevice::NoError) {
+            readFailed_ = true;
+            error_ = file_->errorString();
+        }
+        file_.reset();
+    }
+    return !readFailed_;
+}
+
 qsizetype TextFileReader::lineEndLength(qsizetype k)
 {
     if (!has(k))

@@ -80,6 +80,10 @@ public:
     // Whether a read failed: the file then seems to end where it failed, and
     // errorString() gives the reason.
     bool readFailed() const { return readFailed_; }
+    // Everything from the position to the end of the file, for a caller that
+    // needs the whole of it (a bank rewrite writes every byte back); false
+    // when reading failed.
+    bool readRest(QByteArray &rest);
 
     // The rest of the current line without its line end (CR LF or LF), and
     // the position moves to the start of the next line. A last line without a

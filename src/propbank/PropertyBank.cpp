@@ -7,6 +7,8 @@
 #include <QByteArrayList>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace tv {
 
@@ -118,20 +120,6 @@ QByteArray NumberLine(const BankValues &values, int first)
     return text.toUtf8();
 }
 
-// The lines joined by CR LF, without the last line end: a bank of 100,000
-// entries is handed to the writer in one piece rather than half a million.
-QByteArray JoinedLines(const QByteArrayList &lines)
-{
-    return lines.join("\r\n");
-}
-
-bool WriteLines(const QString &path, const QByteArray &joined)
-{
-    TextFileWriter out(path);
-    out.printRawLine(joined);
-    return out.commit();
-}
-
 // Opens the bank and reads up to the first record named `name`, leaving `in`
 // right after its name line. `found` is false when "END" comes first.
 BankStatus SeekRecord(Bank bank, const QString &name, TextFileReader &in, bool &found)
@@ -228,6 +216,113 @@ BankStatus BankNameExists(Bank bank, const QString &name, bool &exists)
     return SeekRecord(bank, name, in, exists);
 }
 
+namespace {
+
+// One line of the bank as read: where its bytes start, how many there are
+// without the line end, and where the next line starts.
+struct RawLine {
+    qsizetype begin = 0;
+    qsizetype length = 0;
+    qsizetype next = 0;
+    bool endsWithCrLf = false;   // written back as it stands
+};
+
+// Lines as readRawLine takes them: a line ends at LF, a CR right before it
+// belongs to the line end, a last line without LF is a line.
+class LineCursor {
+public:
+    explicit LineCursor(const QByteArray &data) : data_(data) {}
+    bool next(RawLine &line)
+    {
+        const qsizetype n = data_.size();
+        if (pos_ >= n)
+            return false;
+        const char *d = data_.constData();
+        const void *lf = std::memchr(d + pos_, '\n', size_t(n - pos_));
+        line.begin = pos_;
+        if (!lf) {
+            line.length = n - pos_;
+            line.next = n;
+            line.endsWithCrLf = false;
+        } else {
+            const qsizetype at = static_cast<const char *>(lf) - d;
+            const bool cr = at > pos_ && d[at - 1] == '\r';
+            line.length = at - pos_ - (cr ? 1 : 0);
+            line.next = at + 1;
+            line.endsWithCrLf = cr;
+        }
+        pos_ = line.next;
+        return true;
+    }
+    QByteArray bytes(const RawLine &line) const { return data_.mid(line.begin, line.length); }
+    bool is(const RawLine &line, const QByteArray &b) const
+    {
+        return line.length == b.size() && std::memcmp(data_.constData() + line.begin, b.constData(), size_t(b.size())) == 0;
+    }
+
+private:
+    const QByteArray &data_;
+    qsizetype pos_ = 0;
+};
+
+// The new bank as changes to the bytes read, in file order: each replaces
+// the bytes from `begin` to `end` with `with`. A line kept with CR LF needs
+// none, so a rewrite of a bank written by the program is a few changes.
+struct Change {
+    qsizetype begin;
+    qsizetype end;
+    QByteArray with;
+};
+
+class BankChanges {
+public:
+    // A line kept: only its line end may change.
+    void keep(const RawLine &line)
+    {
+        if (!line.endsWithCrLf)
+            changes_.push_back({line.begin + line.length, line.next, QByteArrayLiteral("\r\n")});
+    }
+    void replace(qsizetype begin, qsizetype end, const QByteArrayList &lines)
+    {
+        QByteArray with;
+        for (const QByteArray &l : lines)
+            with += l + "\r\n";
+        changes_.push_back({begin, end, with});
+    }
+    // The bytes read with the changes made. A few changes are made in place
+    // (the bytes read are this bank's own); many are gathered in one pass.
+    QByteArray apply(QByteArray read) const
+    {
+        if (changes_.size() <= 64) {
+            for (auto it = changes_.crbegin(); it != changes_.crend(); ++it)
+                read.replace(it->begin, it->end - it->begin, it->with);
+            return read;
+        }
+        QByteArray out;
+        out.reserve(read.size() + read.size() / 16);
+        qsizetype from = 0;
+        for (const Change &c : changes_) {
+            out.append(read.constData() + from, c.begin - from);
+            out.append(c.with);
+            from = c.end;
+        }
+        out.append(read.constData() + from, read.size() - from);
+        return out;
+    }
+
+private:
+    std::vector<Change> changes_;
+};
+
+bool WriteBank(const QString &path, const QByteArray &bytes)
+{
+    TextFileWriter out(path);
+    out.printRaw(bytes);
+    return out.commit();
+}
+
+} // namespace
+
 BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const BankValues &values)
 {
     const QByteArray nameBytes = BytesOfText(name);
@@ -238,54 +333,68 @@ BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const B
         return BankStatus::Error;
 
     const QString bankPath = InstallPath(BankFileName(bank));
-    TextFileReader in;
-    if (!in.open(bankPath))
-        return BankStatus::Error;
-
-    // The whole new bank is gathered first: a damaged bank is left alone
-    // rather than written back with what could be read of it.
-    QByteArrayList out;
-    bool newWritten = false;
-    for (;;) {
-        QByteArray nameLine;
-        if (!in.readRawLine(nameLine))
+    QByteArray read;
+    {
+        TextFileReader in;
+        if (!in.open(bankPath) || !in.readRest(read))
             return BankStatus::Error;
-        if (IsEndLine(nameLine))
+    }
+
+    // The whole new bank is worked out first: a damaged bank is left alone
+    // rather than written back with what could be read of it. Records left
+    // as they are keep their bytes.
+    LineCursor cursor(read);
+    BankChanges changes;
+    bool newWritten = false;
+    RawLine endLine;
+    for (;;) {
+        RawLine nameLine;
+        if (!cursor.next(nameLine))
+            return BankStatus::Error;
+        if (cursor.is(nameLine, QByteArrayLiteral("END"))) {
+            endLine = nameLine;
             break;
-        QByteArray lines[4];
-        for (QByteArray &line : lines)
-            if (!in.readRawLine(line))
+        }
+        RawLine lines[4];
+        for (RawLine &line : lines)
+            if (!cursor.next(line))
                 return BankStatus::Error;
 
         bool copy = true;
         switch (kind) {
         case RewriteKind::Insert: {
-            const int order = CompareNameBytes(nameLine, nameBytes);
+            const int order = CompareNameBytes(cursor.bytes(nameLine), nameBytes);
             if (order == 0)
                 return BankStatus::Error;   // a second record of one name
             if (order > 0 && !newWritten) {
-                out << BankRecordLines(name, values);
+                changes.replace(nameLine.begin, nameLine.begin, BankRecordLines(name, values));
                 newWritten = true;
             }
             break;
         }
         case RewriteKind::Omit:
-            copy = nameLine != nameBytes;
+            if (cursor.is(nameLine, nameBytes)) {
+                copy = false;
+                changes.replace(nameLine.begin, lines[3].next, {});
+            }
             break;
         case RewriteKind::Replace:
-            if (nameLine != nameBytes)
+            if (!cursor.is(nameLine, nameBytes))
                 break;
             copy = false;
+            changes.keep(nameLine);
             if (bank == Bank::Chem) {
-                out << nameLine;
+                QByteArrayList numbers;
                 for (int k = 0; k < 4; ++k)
-                    out << NumberLine(values, 1 + 5 * k);
+                    numbers << NumberLine(values, 1 + 5 * k);
+                changes.replace(lines[0].begin, lines[3].next, numbers);
             } else {
                 // The product's phase and constants change; what else the
                 // stored record holds is kept.
                 BankValues mixed = values;
                 BankValues old{};
-                if (!ParseNumberLine(lines[1], old, 6) || !ParseNumberLine(lines[2], old, 11))
+                if (!ParseNumberLine(cursor.bytes(lines[1]), old, 6)
+                    || !ParseNumberLine(cursor.bytes(lines[2]), old, 11))
                     return BankStatus::Error;
                 mixed[6] = old[6];
                 mixed[7] = old[7];
@@ -293,27 +402,29 @@ BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const B
                     mixed[j] = old[j];
                 if (!AllFileNumbers(mixed))
                     return BankStatus::Error;
-                out << nameLine << NumberLine(mixed, 1) << NumberLine(mixed, 6) << NumberLine(mixed, 11)
-                    << lines[3];
+                changes.replace(lines[0].begin, lines[2].next,
+                                {NumberLine(mixed, 1), NumberLine(mixed, 6), NumberLine(mixed, 11)});
+                changes.keep(lines[3]);
             }
             break;
         }
         if (copy) {
-            out << nameLine;
-            for (const QByteArray &line : lines)
-                out << line;
+            changes.keep(nameLine);
+            for (const RawLine &line : lines)
+                changes.keep(line);
         }
     }
     if (kind == RewriteKind::Insert && !newWritten)
-        out << BankRecordLines(name, values);
-    out << QByteArray("END");
+        changes.replace(endLine.begin, endLine.begin, BankRecordLines(name, values));
+    // "END" with CR LF; the lines after it are dropped.
+    changes.replace(endLine.begin, read.size(), {QByteArrayLiteral("END")});
 
-    // The scratch file first, then the bank from the same lines; each is put
+    // The scratch file first, then the bank from the same bytes; each is put
     // in place only when completely written.
-    const QByteArray joined = JoinedLines(out);
-    if (!WriteLines(InstallPath(ScratchFileName(bank)), joined))
+    const QByteArray bytes = changes.apply(std::move(read));
+    if (!WriteBank(InstallPath(ScratchFileName(bank)), bytes))
         return BankStatus::Error;
-    if (!WriteLines(bankPath, joined))
+    if (!WriteBank(bankPath, bytes))
         return BankStatus::Error;
     return BankStatus::Ok;
 }

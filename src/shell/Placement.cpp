@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace tv {
@@ -71,12 +72,13 @@ QString PlacementText(float value)
 
 Placement LoadPlacement()
 {
+    std::vector<std::pair<QString, QString>> keys;
+    for (const Key &k : Keys)
+        keys.emplace_back(QString::fromLatin1(k.name), PlacementText(k.fallback));
+    const QStringList texts = GetSettings(QString::fromLatin1(AppTitle), Section, keys);
     Placement p;
-    for (const Key &k : Keys) {
-        const QString text = GetSetting(QString::fromLatin1(AppTitle), Section, QString::fromLatin1(k.name),
-                                        PlacementText(k.fallback));
-        p.*k.field = PlacementNumber(text, k.fallback);
-    }
+    for (std::size_t i = 0; i < std::size(Keys); ++i)
+        p.*Keys[i].field = PlacementNumber(texts.value(qsizetype(i)), Keys[i].fallback);
     return p;
 }
 

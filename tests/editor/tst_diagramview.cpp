@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QTest>
@@ -35,13 +36,14 @@ public:
     }
 };
 
+// The colours a control draws its text and its background with.
 QRgb inkOf(QWidget *w)
 {
-    return w->palette().color(QPalette::Active, QPalette::WindowText).rgb();
+    return w->palette().color(QPalette::Active, w->foregroundRole()).rgb();
 }
 QRgb paperOf(QWidget *w)
 {
-    return w->palette().color(QPalette::Active, QPalette::Window).rgb();
+    return w->palette().color(QPalette::Active, w->backgroundRole()).rgb();
 }
 
 // The worked example: one feed into unit 1, units of types 4, 2, 2.
@@ -209,8 +211,40 @@ private slots:
         QCOMPARE(int(l->alignment() & Qt::AlignHorizontal_Mask), alignment);
         // Disabled, a label keeps its paper and greys its caption, so the
         // clickable ones stand out.
-        QCOMPARE(l->palette().color(QPalette::Disabled, QPalette::Window).rgb(), QRgb(paper));
-        QCOMPARE(l->palette().color(QPalette::Disabled, QPalette::WindowText).rgb(), GreyedText);
+        QCOMPARE(l->palette().color(QPalette::Disabled, l->backgroundRole()).rgb(), QRgb(paper));
+        QCOMPARE(l->palette().color(QPalette::Disabled, l->foregroundRole()).rgb(), GreyedText);
+    }
+
+    // A picture is shown as its file is now: a file rewritten, even at its
+    // old size and, soon after the last reading, with its old time, is read
+    // again; a file that is gone shows nothing.
+    void changedPictureIsReadAgain()
+    {
+        tvtest::TempInstallFolder folder;
+        const QString file = folder.file("U02.bmp");
+        auto draw = [&](Qt::GlobalColor c) {
+            QImage img(41, 49, QImage::Format_RGB888);
+            img.fill(c);
+            QVERIFY(img.save(file, "BMP"));
+        };
+        auto shown = [] { return ReadInstallPicture("U02.bmp").toImage().pixelColor(5, 5); };
+        draw(Qt::red);
+        QVERIFY(tvtest::SetModified(file, QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC)));
+        QCOMPARE(shown(), QColor(Qt::red));
+        QCOMPARE(shown(), QColor(Qt::red));
+        const qint64 size = QFileInfo(file).size();
+
+        draw(Qt::blue);
+        QCOMPARE(QFileInfo(file).size(), size);
+        QCOMPARE(shown(), QColor(Qt::blue));
+
+        const QDateTime changed = QFileInfo(file).lastModified();
+        draw(Qt::green);
+        QVERIFY(tvtest::SetModified(file, changed));
+        QCOMPARE(shown(), QColor(Qt::green));
+
+        QVERIFY(QFile::remove(file));
+        QVERIFY(ReadInstallPicture("U02.bmp").isNull());
     }
 
     void accessibleNamesAtDesign()

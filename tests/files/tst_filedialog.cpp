@@ -263,6 +263,46 @@ private slots:
         QCOMPARE(VolumeOf(v, "/homework"), 0);
     }
 
+    // The volume list is read again when the mount table's bytes change,
+    // also to a table of the same size, and on every call while the table
+    // cannot be read; otherwise the list read last stands.
+    void volumesFollowTheMountTable()
+    {
+        QTemporaryDir dir;
+        const QString table = dir.filePath("mounts");
+        auto writeTable = [&](const QByteArray &bytes) {
+            QFile f(table);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        };
+        auto shown = [](const QList<Volume> &list) {
+            QStringList out;
+            for (const Volume &v : list)
+                out << v.displayName();
+            return out;
+        };
+        QList<Volume> mounted{{"/", ""}};
+        int readings = 0;
+        MountedVolumes volumes(table, [&] {
+            ++readings;
+            return mounted;
+        });
+        writeTable("/dev/sda1 / ext4 rw 0 0\n/dev/sdb1 /media/a vfat rw 0 0\n");
+        QCOMPARE(shown(volumes.volumes()), shown(mounted));
+        const QList<Volume> first = mounted;
+        mounted = {{"/", ""}, {"/media/a", "STICK"}};
+        QCOMPARE(shown(volumes.volumes()), shown(first));
+        QCOMPARE(readings, 1);
+        writeTable("/dev/sda1 / ext4 rw 0 0\n/dev/sdb1 /media/b vfat rw 0 0\n");
+        QCOMPARE(shown(volumes.volumes()), shown(mounted));
+        QCOMPARE(readings, 2);
+        QVERIFY(QFile::remove(table));
+        mounted = {{"/", ""}};
+        QCOMPARE(shown(volumes.volumes()), shown(mounted));
+        QCOMPARE(shown(volumes.volumes()), shown(mounted));
+        QCOMPARE(readings, 4);
+    }
+
     // The machine's own volumes: no pseudo file system, the current
     // folder's volume always there, every one of them safe to choose.
     void diskVolumes()

@@ -2,6 +2,8 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace tv;
@@ -45,6 +47,30 @@ private slots:
             folder.write(p, "x");
         }
         QCOMPARE(InstallPath(asked), folder.file(resolved));
+    }
+
+    // A name resolved against the folder's listing follows the folder's
+    // changes: a file that comes under another case is found, also when the
+    // folder's time is what it was, as after a change within one step of a
+    // coarse file clock.
+    void listingFollowsTheFolder()
+    {
+        tvtest::TempInstallFolder folder;
+        folder.write("Other.dat", "x");
+        QVERIFY(tvtest::SetModified(folder.path(), QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC)));
+        QCOMPARE(InstallPath("datfile.tmp"), folder.file("datfile.tmp"));
+        QCOMPARE(InstallPath("datfile.tmp"), folder.file("datfile.tmp"));
+
+        folder.write("DATFILE.TMP", "x");
+        QCOMPARE(InstallPath("datfile.tmp"), folder.file("DATFILE.TMP"));
+
+        const QDateTime changed = QFileInfo(folder.path()).lastModified();
+        QVERIFY(QFile::rename(folder.file("DATFILE.TMP"), folder.file("DatFile.Tmp")));
+        QVERIFY(tvtest::SetModified(folder.path(), changed));
+        QCOMPARE(InstallPath("datfile.tmp"), folder.file("DatFile.Tmp"));
+
+        QVERIFY(QFile::remove(folder.file("DatFile.Tmp")));
+        QCOMPARE(InstallPath("datfile.tmp"), folder.file("datfile.tmp"));
     }
 };
 

@@ -1,8 +1,10 @@
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "platform/Settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +106,58 @@ private slots:
     }
 
     // A save that cannot be made says so and leaves the old store alone.
+    // A save that would give the file the bytes it has leaves it untouched;
+    // any other save writes it whole, in the store's own form.
+    void saveWritesOnlyAChange_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("same value") << QByteArray("[Settings]\nk=v\n") << "v" << false
+                                    << QByteArray("[Settings]\nk=v\n");
+        QTest::newRow("other value") << QByteArray("[Settings]\nk=v\n") << "w" << true
+                                     << QByteArray("[Settings]\nk=w\n");
+        QTest::newRow("same value, CR LF lines") << QByteArray("[Settings]\r\nk=v\r\n") << "v" << true
+                                                 << QByteArray("[Settings]\nk=v\n");
+        QTest::newRow("same value, no last line end") << QByteArray("[Settings]\nk=v") << "v" << true
+                                                      << QByteArray("[Settings]\nk=v\n");
+        QTest::newRow("same value, blanks round the equals sign")
+            << QByteArray("[Settings]\nk = v\n") << "v" << true << QByteArray("[Settings]\nk=v\n");
+        QTest::newRow("key not stored yet") << QByteArray("[Other]\nk=v\n") << "v" << true
+                                            << QByteArray("[Other]\nk=v\n\n[Settings]\nk=v\n");
+    }
+    void saveWritesOnlyAChange()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, value);
+        QFETCH(bool, written);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("store.ini");
+        const QString previous = SetSettingsFileForTests(path);
+        QVERIFY(WriteBytes(path, before));
+        const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        QVERIFY(tvtest::SetModified(path, old));
+        const bool saved = SaveSetting(App, Section, "k", value);
+        SetSettingsFileForTests(previous);
+        QVERIFY(saved);
+        QCOMPARE(ReadBytes(path), after);
+        QCOMPARE(QFileInfo(path).lastModified() != old, written);
+    }
+
+    // Several keys come from one reading, each with its own default.
+    void severalKeysAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("store.ini");
+        const QString previous = SetSettingsFileForTests(path);
+        QVERIFY(WriteBytes(path, "[Settings]\na=1\nc=\n[Other]\nb=2\n"));
+        const QStringList got = GetSettings(App, Section, {{"a", "x"}, {"b", "y"}, {"c", "z"}});
+        SetSettingsFileForTests(previous);
+        QCOMPARE(got, (QStringList{"1", "y", ""}));
+    }
+
     void failedSaveKeepsTheOldStore()
     {
         QTemporaryDir dir;

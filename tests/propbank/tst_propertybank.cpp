@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTest>
 
 #include <initializer_list>
@@ -96,6 +97,42 @@ const QByteArray Agri4 = Barley + Milk + Wheat + Zucchini + End;
 // line 5 in its own spacing: a replace must keep them.
 const QByteArray CocoaButter = Lines({"Cocoa butter", " 1  300  999999  0  0 ", "7,8 0 0 1500", " 2.5  12  13  14  15 ",
                                       "  999999  999999  1  2  3"});
+
+// A generated chemical bank of `entries` records named "Compound 000001"
+// on, each line ended by `lineEnd` ("mixed": every third line by LF, the
+// others by CR LF); `afterEnd` follows the end line.
+struct Generated {
+    QList<QByteArrayList> records;
+    QByteArray bytes(const QByteArray &lineEnd, const QByteArray &afterEnd = "\r\n") const
+    {
+        QByteArray out;
+        int n = 0;
+        for (const QByteArrayList &r : records)
+            for (const QByteArray &l : r)
+                out += l + (lineEnd != "mixed" ? lineEnd : ++n % 3 == 0 ? QByteArray("\n") : QByteArray("\r\n"));
+        return out + "END" + afterEnd;
+    }
+};
+
+QByteArray CompoundName(int i)
+{
+    return "Compound " + QByteArray::number(i).rightJustified(6, '0');
+}
+
+const Generated &GeneratedBank(int entries)
+{
+    static QMap<int, Generated> made;
+    if (made.contains(entries))
+        return made[entries];
+    Generated &g = made[entries];
+    for (int i = 1; i <= entries; ++i) {
+        BankValues v{};
+        for (int j = 1; j <= 20; ++j)
+            v[j] = float(i % 97) + 0.25f * j;
+        g.records << BankRecordLines(QString::fromLatin1(CompoundName(i)), v);
+    }
+    return g;
+}
 
 } // namespace
 
@@ -668,6 +705,117 @@ private slots:
         QStringList names;
         QCOMPARE(ReadBankNames(Bank::Chem, names), BankStatus::Ok);
         QCOMPARE(names.size(), 4);
+    }
+
+    // Large banks as the windows meet them: whatever the line ends of the
+    // bank read, the new bank holds every record in order, each line with
+    // CR LF, the unchanged records with their bytes, and nothing after "END".
+    void largeBankRewrite_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("at");         // the record acted on, or inserted before
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<QByteArray>("afterEnd");
+        for (int entries : {1000, 100000}) {
+            const int middle = entries / 2 + 1;
+            QTest::addRow("%d replace middle", entries)
+                << entries << int(RewriteKind::Replace) << middle << QByteArray("\r\n") << QByteArray("\r\n");
+            QTest::addRow("%d replace last", entries)
+                << entries << int(RewriteKind::Replace) << entries << QByteArray("\r\n") << QByteArray("\r\n");
+            QTest::addRow("%d omit first", entries)
+                << entries << int(RewriteKind::Omit) << 1 << QByteArray("\r\n") << QByteArray("\r\n");
+            QTest::addRow("%d insert first", entries)
+                << entries << int(RewriteKind::Insert) << 1 << QByteArray("\r\n") << QByteArray("\r\n");
+            QTest::addRow("%d insert middle, LF line ends", entries)
+                << entries << int(RewriteKind::Insert) << middle << QByteArray("\n") << QByteArray("\n");
+            QTest::addRow("%d insert last, end line without line end", entries)
+                << entries << int(RewriteKind::Insert) << entries + 1 << QByteArray("\r\n") << QByteArray();
+            QTest::addRow("%d replace middle, lines after the end", entries)
+                << entries << int(RewriteKind::Replace) << middle << QByteArray("\r\n")
+                << QByteArray("\r\nnotes\r\nmore\n");
+            QTest::addRow("%d replace middle, mixed line ends", entries)
+                << entries << int(RewriteKind::Replace) << middle << QByteArray("mixed") << QByteArray("\n");
+            QTest::addRow("%d insert first, CR CR LF line ends", entries)
+                << entries << int(RewriteKind::Insert) << 1 << QByteArray("\r\r\n") << QByteArray("\r\n");
+        }
+    }
+    void largeBankRewrite()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, kind);
+        QFETCH(int, at);
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(QByteArray, afterEnd);
+        tvtest::TempInstallFolder folder;
+        const Generated &bank = GeneratedBank(entries);
+        folder.write("Phprchem.dat", bank.bytes(lineEnd, afterEnd));
+        folder.write("Phprchem.tmp", End);
+
+        // Names between two stored ones for an insert: "Compound 000005a"
+        // sorts after "Compound 000005".
+        QString name;
+        const RewriteKind k = RewriteKind(kind);
+        if (k == RewriteKind::Insert)
+            name = QString::fromLatin1(at == 1 ? QByteArray("Compound") : CompoundName(at - 1) + "a");
+        else
+            name = QString::fromLatin1(CompoundName(at));
+        QCOMPARE(BankRewrite(Bank::Chem, k, name, EthanolValues), BankStatus::Ok);
+
+        // What a bank of these records holds, each line read and written
+        // with CR LF.
+        Generated expected = bank;
+        if (lineEnd == "\r\r\n")
+            for (QByteArrayList &r : expected.records)
+                for (QByteArray &l : r)
+                    l += '\r';
+        const QByteArrayList ethanol = BankRecordLines(name, EthanolValues);
+        switch (k) {
+        case RewriteKind::Replace:
+            expected.records[at - 1] = QByteArrayList{expected.records[at - 1].first()} + ethanol.mid(1);
+            break;
+        case RewriteKind::Omit:
+            expected.records.removeAt(at - 1);
+            break;
+        case RewriteKind::Insert:
+            expected.records.insert(at - 1, ethanol);
+            break;
+        }
+        const QByteArray written = expected.bytes("\r\n");
+        QCOMPARE(folder.read("Phprchem.dat").size(), written.size());
+        QVERIFY(folder.read("Phprchem.dat") == written);
+        QVERIFY(folder.read("Phprchem.tmp") == written);
+    }
+
+    // A write that the disk refuses part way (the file size limit stands in
+    // for a full disk): the rewrite fails and both files keep every byte.
+    void largeBankOnAFullDisk_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("1000 entries") << 1000 << qint64(64 * 1024);
+        QTest::newRow("100000 entries") << 100000 << qint64(1024 * 1024);
+    }
+    void largeBankOnAFullDisk()
+    {
+        QFETCH(int, entries);
+        QFETCH(qint64, room);
+        tvtest::TempInstallFolder folder;
+        const QByteArray bank = GeneratedBank(entries).bytes("\r\n");
+        folder.write("Phprchem.dat", bank);
+        folder.write("Phprchem.tmp", End);
+        BankStatus status = BankStatus::Ok;
+        {
+            tvtest::FileSizeLimit limit(room);
+            QVERIFY(limit.ready());
+            status = BankRewrite(Bank::Chem, RewriteKind::Replace, QString::fromLatin1(CompoundName(entries / 2)),
+                                 EthanolValues);
+        }
+        QCOMPARE(status, BankStatus::Error);
+        QVERIFY(folder.read("Phprchem.dat") == bank);
+        QCOMPARE(folder.read("Phprchem.tmp"), End);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"Phprchem.dat", "Phprchem.tmp"}));
     }
 
     void scratchCannotBeWritten()

@@ -7,6 +7,7 @@
 #include "shell/Placement.h"
 #include "shell/frmMain.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -176,6 +177,49 @@ private slots:
             second.close();
         }
         QCOMPARE(storedTexts(), afterFirst);
+    }
+
+    // A close where nothing moved leaves the store's file untouched, unless
+    // its texts are not in the form a save gives them; a moved window is
+    // saved.
+    void closeWritesOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QStringList>("after");   // empty: moved, the new place and the stored size
+        const QStringList plain{"1500", "1200", "9000", "7000"};
+        QTest::newRow("not moved") << plain << false << false << plain;
+        QTest::newRow("moved") << plain << true << true << QStringList();
+        QTest::newRow("not moved, texts of another form")
+            << QStringList{"1500.0", " 1200", "9e3", "7000"} << false << true << plain;
+    }
+    void closeWritesOnlyWhatChanged()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(bool, move);
+        QFETCH(bool, written);
+        QFETCH(QStringList, after);
+        store(stored);
+        // An old time on the store's file shows whether the close wrote it.
+        const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        QVERIFY(tvtest::SetModified(settings_->path(), old));
+        QRect px;
+        {
+            frmMain w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            if (move) {
+                w.move(123, 77);
+                QTRY_COMPARE(pxRect(w).topLeft(), QPoint(123, 77));
+            }
+            px = pxRect(w);
+            w.close();
+        }
+        if (after.isEmpty())
+            after = twipsTexts(px).mid(0, 2) + stored.mid(2);
+        QCOMPARE(storedTexts(), after);
+        QCOMPARE(QFileInfo(settings_->path()).lastModified() != old, written);
     }
 
     void minimizedCloseSavesNothing()

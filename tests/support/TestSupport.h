@@ -5,6 +5,7 @@
 
 #include "platform/Messages.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -129,6 +130,7 @@ public:
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
     void lift();
+    bool ready() const { return active_; }
 
 private:
     bool active_ = false;
@@ -213,5 +215,9 @@ private:
 
 // Model back to program start, then the main window's start-up.
 void FreshModel();
+
+// Sets the modification time of a file or folder; false when it cannot.
+bool SetModified(const QString &path, const QDateTime &time);
+
 
 } // namespace tvtest
