@@ -9,8 +9,8 @@
 // The source column names the handbook figures of the entry; it is checked to
 // be there but not written into the bank.
 
-#include "model/NumberForm.h"
-#include "propbank/PropertyBank.h"
+#include "core/model/NumberForm.h"
+#include "core/propbank/PropertyBank.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,10 +7,10 @@
 // solid black arrows; streams that are not process streams are dashed and in
 // the colour of their kind.
 
-#include "editor/Diagram.h"
-#include "editor/DiagramPictures.h"
-#include "editor/UnitVariants.h"
-#include "model/Codes.h"
+#include "core/editor/Diagram.h"
+#include "core/editor/DiagramPictures.h"
+#include "core/editor/UnitVariants.h"
+#include "core/model/Codes.h"
 
 #include <QDir>
 #include <QImage>

@@ -4,7 +4,7 @@
 //
 //   mkicon <folder>
 
-#include "shell/ProgramIcon.h"
+#include "gui/shell/ProgramIcon.h"
 
 #include <QBuffer>
 #include <QDir>

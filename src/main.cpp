@@ -1,6 +1,6 @@
-#include "shell/frmMain.h"
+#include "gui/shell/frmMain.h"
 
-#include "platform/MessageBoxes.h"
+#include "gui/platform/MessageBoxes.h"
 
 #include <QApplication>
 

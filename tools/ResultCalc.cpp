@@ -1,8 +1,8 @@
 #include "ResultCalc.h"
 
-#include "model/Codes.h"
-#include "model/NumberForm.h"
-#include "propbank/MassBasis.h"
+#include "core/model/Codes.h"
+#include "core/model/NumberForm.h"
+#include "core/propbank/MassBasis.h"
 
 #include <QStringList>
 #include <cmath>

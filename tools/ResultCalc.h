@@ -7,7 +7,7 @@
 // stream it cannot work out makes it refuse the flowsheet: it never writes a
 // number it did not compute. The method is in README.md beside this file.
 
-#include "model/FlowsheetModel.h"
+#include "core/model/FlowsheetModel.h"
 
 #include <QString>
 #include <QVector>

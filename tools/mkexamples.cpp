@@ -11,20 +11,20 @@
 // one of every kind of stream a results diagram can show, the five
 // non-process streams included.
 
-#include "editor/DataCompletion.h"
-#include "editor/Diagram.h"
-#include "editor/EditorRules.h"
-#include "editor/UnitCatalogue.h"
-#include "editor/UnitVariants.h"
-#include "files/FlowsheetDataFile.h"
-#include "model/Codes.h"
-#include "model/NumberForm.h"
-#include "platform/InstallFolder.h"
-#include "propbank/BankForm.h"
-#include "propbank/MassBasis.h"
-#include "propbank/PropertyBank.h"
-#include "unitdata/UnitDataRules.h"
-#include "unittypes/UnitDataRow.h"
+#include "core/editor/DataCompletion.h"
+#include "core/editor/Diagram.h"
+#include "core/editor/EditorRules.h"
+#include "core/editor/UnitCatalogue.h"
+#include "core/editor/UnitVariants.h"
+#include "core/files/FlowsheetDataFile.h"
+#include "core/model/Codes.h"
+#include "core/model/NumberForm.h"
+#include "core/platform/InstallFolder.h"
+#include "gui/propbank/BankForm.h"
+#include "core/propbank/MassBasis.h"
+#include "core/propbank/PropertyBank.h"
+#include "core/unitdata/UnitDataRules.h"
+#include "core/unittypes/UnitDataRow.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,8 +7,8 @@
 
 #include "ResultCalc.h"
 
-#include "files/FlowsheetDataFile.h"
-#include "platform/TextFile.h"
+#include "core/files/FlowsheetDataFile.h"
+#include "core/platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,15 +6,15 @@
 
 #include "GuiTestSupport.h"
 
-#include "editor/Diagram.h"
-#include "editor/DiagramView.h"
-#include "editor/UnitDataRegistry.h"
-#include "editor/UnitTypeForm.h"
-#include "editor/UnitVariants.h"
-#include "editor/frmFeed.h"
-#include "editor/frmUnits.h"
-#include "model/Codes.h"
-#include "model/FlowsheetModel.h"
+#include "core/editor/Diagram.h"
+#include "gui/editor/DiagramView.h"
+#include "gui/editor/UnitDataRegistry.h"
+#include "gui/editor/UnitTypeForm.h"
+#include "core/editor/UnitVariants.h"
+#include "gui/editor/frmFeed.h"
+#include "gui/editor/frmUnits.h"
+#include "core/model/Codes.h"
+#include "core/model/FlowsheetModel.h"
 
 #include <QComboBox>
 #include <QImage>

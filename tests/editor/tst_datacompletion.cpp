@@ -3,8 +3,8 @@
 
 #include "TestMain.h"
 
-#include "editor/DataCompletion.h"
-#include "model/Codes.h"
+#include "core/editor/DataCompletion.h"
+#include "core/model/Codes.h"
 
 using namespace tv;
 

@@ -4,10 +4,10 @@
 
 #include "TestMain.h"
 
-#include "editor/Diagram.h"
-#include "editor/UnitVariants.h"
-#include "model/Codes.h"
-#include "model/FlowsheetModel.h"
+#include "core/editor/Diagram.h"
+#include "core/editor/UnitVariants.h"
+#include "core/model/Codes.h"
+#include "core/model/FlowsheetModel.h"
 
 #include <QTest>
 #include <memory>

@@ -5,12 +5,12 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "editor/Diagram.h"
-#include "editor/DiagramView.h"
-#include "editor/UnitVariants.h"
-#include "model/Codes.h"
-#include "platform/Controls.h"
-#include "platform/Twips.h"
+#include "core/editor/Diagram.h"
+#include "gui/editor/DiagramView.h"
+#include "core/editor/UnitVariants.h"
+#include "core/model/Codes.h"
+#include "gui/platform/Controls.h"
+#include "gui/platform/Twips.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,11 +7,11 @@
 #include "EditorTestSupport.h"
 #include "TestMain.h"
 
-#include "editor/EditorRules.h"
-#include "editor/UnitCatalogue.h"
-#include "platform/Controls.h"
-#include "propbank/frmProp.h"
-#include "shell/frmMain.h"
+#include "core/editor/EditorRules.h"
+#include "core/editor/UnitCatalogue.h"
+#include "gui/platform/Controls.h"
+#include "gui/propbank/frmProp.h"
+#include "gui/shell/frmMain.h"
 
 #include <QAction>
 #include <QMdiArea>

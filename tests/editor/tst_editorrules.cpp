@@ -5,11 +5,11 @@
 
 #include "TestMain.h"
 
-#include "editor/EditorRules.h"
-#include "editor/UnitCatalogue.h"
-#include "editor/UnitVariants.h"
-#include "model/Codes.h"
-#include "model/FlowsheetModel.h"
+#include "core/editor/EditorRules.h"
+#include "core/editor/UnitCatalogue.h"
+#include "core/editor/UnitVariants.h"
+#include "core/model/Codes.h"
+#include "core/model/FlowsheetModel.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 #include "EditorTestSupport.h"
 #include "TestMain.h"
 
-#include "editor/EditorRules.h"
-#include "model/NumberForm.h"
+#include "core/editor/EditorRules.h"
+#include "core/model/NumberForm.h"
 
 #include <memory>
 

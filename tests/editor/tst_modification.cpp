@@ -7,8 +7,8 @@
 #include "../files/ReopenFixture.h"
 #include "TestMain.h"
 
-#include "files/frmDataFileCr.h"
-#include "unitdata/UnitDataForm.h"
+#include "gui/files/frmDataFileCr.h"
+#include "gui/unitdata/UnitDataForm.h"
 
 using namespace tv;
 using tvreopen::ReopenFixture;

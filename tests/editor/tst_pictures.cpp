@@ -5,10 +5,10 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "editor/Diagram.h"
-#include "editor/DiagramPictures.h"
-#include "editor/UnitVariants.h"
-#include "model/Codes.h"
+#include "core/editor/Diagram.h"
+#include "core/editor/DiagramPictures.h"
+#include "core/editor/UnitVariants.h"
+#include "core/model/Codes.h"
 
 #include <QFile>
 #include <QImage>

@@ -5,10 +5,10 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "editor/UnitCatalogue.h"
-#include "editor/UnitTypeForm.h"
-#include "model/Codes.h"
-#include "platform/Twips.h"
+#include "core/editor/UnitCatalogue.h"
+#include "gui/editor/UnitTypeForm.h"
+#include "core/model/Codes.h"
+#include "gui/platform/Twips.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "EditorTestSupport.h"
 #include "TestMain.h"
 
-#include "editor/UnitDataRegistry.h"
-#include "unitdata/UnitDataForm.h"
+#include "gui/editor/UnitDataRegistry.h"
+#include "gui/unitdata/UnitDataForm.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

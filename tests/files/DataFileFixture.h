@@ -2,7 +2,7 @@
 // Data file fixtures needing no window: the property rows of water and
 // ethanol, whole files read and written, files as lines, unit rows.
 
-#include "model/FlowsheetModel.h"
+#include "core/model/FlowsheetModel.h"
 
 #include <QByteArray>
 #include <QFile>

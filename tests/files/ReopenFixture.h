@@ -7,9 +7,9 @@
 #include "DataFileFixture.h"
 #include "WorkDisk.h"
 
-#include "files/FileSystemSource.h"
-#include "files/FlowsheetDataFile.h"
-#include "files/frmDataFile.h"
+#include "core/files/FileSystemSource.h"
+#include "core/files/FlowsheetDataFile.h"
+#include "gui/files/frmDataFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

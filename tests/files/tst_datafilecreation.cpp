@@ -7,11 +7,11 @@
 #include "TestMain.h"
 #include "WorkDisk.h"
 
-#include "editor/EditorDependants.h"
-#include "editor/EditorRules.h"
-#include "files/FileSystemSource.h"
-#include "files/FlowsheetDataFile.h"
-#include "files/frmDataFileCr.h"
+#include "gui/editor/EditorDependants.h"
+#include "core/editor/EditorRules.h"
+#include "core/files/FileSystemSource.h"
+#include "core/files/FlowsheetDataFile.h"
+#include "gui/files/frmDataFileCr.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -4,9 +4,9 @@
 
 #include "TestMain.h"
 
-#include "files/EngineHandOver.h"
-#include "files/FileSystemSource.h"
-#include "model/Codes.h"
+#include "core/files/EngineHandOver.h"
+#include "core/files/FileSystemSource.h"
+#include "core/model/Codes.h"
 
 #include <QDir>
 #include <QFile>

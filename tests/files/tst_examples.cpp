@@ -9,15 +9,15 @@
 #include "TestMain.h"
 
 #include "ResultCalc.h"
-#include "editor/DataCompletion.h"
-#include "editor/Diagram.h"
-#include "files/EngineHandOver.h"
-#include "files/FlowsheetDataFile.h"
-#include "model/Codes.h"
-#include "platform/TextFile.h"
-#include "propbank/PropertyBank.h"
-#include "results/ResultsFile.h"
-#include "results/StreamFigures.h"
+#include "core/editor/DataCompletion.h"
+#include "core/editor/Diagram.h"
+#include "core/files/EngineHandOver.h"
+#include "core/files/FlowsheetDataFile.h"
+#include "core/model/Codes.h"
+#include "core/platform/TextFile.h"
+#include "core/propbank/PropertyBank.h"
+#include "core/results/ResultsFile.h"
+#include "core/results/StreamFigures.h"
 
 #include <QDir>
 #include <QFile>

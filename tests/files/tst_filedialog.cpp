@@ -5,9 +5,9 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "files/FileDialog.h"
-#include "files/FileSystemSource.h"
-#include "platform/Twips.h"
+#include "gui/files/FileDialog.h"
+#include "core/files/FileSystemSource.h"
+#include "gui/platform/Twips.h"
 
 #include <QComboBox>
 #include <QLineEdit>

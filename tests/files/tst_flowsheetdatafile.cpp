@@ -5,10 +5,10 @@
 #include "DataFileFixture.h"
 #include "TestMain.h"
 
-#include "files/FlowsheetDataFile.h"
-#include "model/Codes.h"
-#include "model/NumberForm.h"
-#include "platform/TextFile.h"
+#include "core/files/FlowsheetDataFile.h"
+#include "core/model/Codes.h"
+#include "core/model/NumberForm.h"
+#include "core/platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>

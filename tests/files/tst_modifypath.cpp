@@ -6,8 +6,8 @@
 #include "ReopenFixture.h"
 #include "TestMain.h"
 
-#include "files/frmDataFileCr.h"
-#include "shell/MenuGuards.h"
+#include "gui/files/frmDataFileCr.h"
+#include "core/shell/MenuGuards.h"
 
 using namespace tv;
 using tvfiles::JoinLines;

@@ -6,9 +6,9 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "help/HelpForms.h"
-#include "platform/Forms.h"
-#include "platform/Twips.h"
+#include "gui/help/HelpForms.h"
+#include "gui/platform/Forms.h"
+#include "gui/platform/Twips.h"
 
 #include <QFontMetrics>
 #include <QLabel>

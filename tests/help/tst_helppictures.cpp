@@ -9,14 +9,14 @@
 #include "HelpPictureFrame.h"
 #include "TestMain.h"
 
-#include "help/HelpContent.h"
-#include "help/HelpForms.h"
-#include "model/Codes.h"
-#include "model/FlowsheetModel.h"
-#include "results/ResultsFile.h"
-#include "platform/Forms.h"
-#include "platform/Twips.h"
-#include "propbank/frmChem.h"
+#include "core/help/HelpContent.h"
+#include "gui/help/HelpForms.h"
+#include "core/model/Codes.h"
+#include "core/model/FlowsheetModel.h"
+#include "core/results/ResultsFile.h"
+#include "gui/platform/Forms.h"
+#include "gui/platform/Twips.h"
+#include "gui/propbank/frmChem.h"
 
 #include <QFile>
 #include <QImage>

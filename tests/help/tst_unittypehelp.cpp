@@ -6,11 +6,11 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "help/HelpContent.h"
-#include "help/HelpForms.h"
-#include "model/Codes.h"
-#include "platform/Forms.h"
-#include "platform/Twips.h"
+#include "core/help/HelpContent.h"
+#include "gui/help/HelpForms.h"
+#include "core/model/Codes.h"
+#include "gui/platform/Forms.h"
+#include "gui/platform/Twips.h"
 
 #include <QBuffer>
 #include <QImage>

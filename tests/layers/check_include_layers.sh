@@ -2,7 +2,8 @@
 # Derives from the lines  #include "folder/..."  which folder of the sources
 # includes which, and fails when folders include each other in a ring, or
 # when one of the two base folders includes a folder above it: the model
-# stands on nothing, the window runtime (platform) on the model alone.
+# stands on nothing, the window runtime (platform) on the model alone; and
+# when a file of the core includes a file of the window layer.
 # Usage: check_include_layers.sh <source folder>
 set -u
 src=${1:?usage: check_include_layers.sh <source folder>}
@@ -10,14 +11,25 @@ cd "$src" || exit 2
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 
-# One line "from to" for every folder that includes a file of another.
+# A file's folder is its feature: src/<feature>/..., or src/core/<feature>/...
+# and src/gui/<feature>/... where the layer stands first. One line "from to"
+# for every feature that includes a file of another.
+feature() {
+    case $1 in
+        core/*/* | gui/*/*) p=${1#*/}; echo "${p%%/*}" ;;
+        */*) echo "${1%%/*}" ;;
+    esac
+}
 find . -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) | while IFS= read -r f; do
-    from=${f#./}
-    from=${from%%/*}
-    sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^/"]*\)\/.*/\1/p' "$f" | while IFS= read -r to; do
-        if [ "$to" != "$from" ] && [ -d "$to" ]; then
-            echo "$from $to"
-        fi
+    path=${f#./}
+    from=$(feature "$path")
+    sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$f" | while IFS= read -r inc; do
+        to=$(feature "$inc")
+        [ -n "$to" ] && [ -d "${inc%/*}" ] || continue
+        case $path/$inc in
+            core/*/gui/*) echo "$path includes $inc: the core never includes a window header" >>"$work/layer" ;;
+        esac
+        [ "$to" != "$from" ] && echo "$from $to"
     done
 done | sort -u >"$work/edges"
 
@@ -27,6 +39,11 @@ if [ ! -s "$work/edges" ]; then
 fi
 
 status=0
+
+if [ -s "$work/layer" ]; then
+    cat "$work/layer"
+    status=1
+fi
 
 # The base folders and the only folders each may include.
 awk '

@@ -35,6 +35,9 @@ fail|shell:editor editor:files files:propbank propbank:editor|a ring below an ac
 fail|platform:editor|the window runtime includes a window folder
 fail|model:platform|the model includes the window runtime
 fail|model:editor editor:platform|the model includes a higher folder
+pass|gui/editor:core/editor gui/editor:gui/platform core/editor:core/model|layered folders in order
+fail|core/editor:gui/editor gui/editor:core/platform|the core includes a window header of its own feature
+fail|gui/editor:core/files core/files:gui/editor|layered features include each other
 CASES
 
 # An include that names no folder of the tree, or the folder itself, is no

@@ -1,5 +1,5 @@
-#include "model/Codes.h"
-#include "model/FlowsheetModel.h"
+#include "core/model/Codes.h"
+#include "core/model/FlowsheetModel.h"
 #include "TestMain.h"
 
 #include <QTest>

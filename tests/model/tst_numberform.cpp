@@ -1,6 +1,6 @@
 #include "TestMain.h"
-#include "model/Codes.h"
-#include "model/NumberForm.h"
+#include "core/model/Codes.h"
+#include "core/model/NumberForm.h"
 
 #include <QTest>
 

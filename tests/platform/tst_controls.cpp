@@ -1,5 +1,5 @@
-#include "platform/Controls.h"
-#include "platform/Twips.h"
+#include "gui/platform/Controls.h"
+#include "gui/platform/Twips.h"
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 

@@ -1,6 +1,6 @@
-#include "model/FlowsheetModel.h"
-#include "platform/Forms.h"
-#include "platform/Twips.h"
+#include "core/model/FlowsheetModel.h"
+#include "gui/platform/Forms.h"
+#include "gui/platform/Twips.h"
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QListWidget>
 #include <QScrollBar>
-#include "platform/Controls.h"
+#include "gui/platform/Controls.h"
 #include <QTest>
 #include <memory>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "platform/InstallFolder.h"
+#include "core/platform/InstallFolder.h"
 #include "TestMain.h"
 
 #include <QDir>

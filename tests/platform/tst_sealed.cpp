@@ -3,9 +3,9 @@
 // the program's core does reaches the user's real home folder.
 #include "TestMain.h"
 
-#include "platform/InstallFolder.h"
-#include "platform/Settings.h"
-#include "propbank/PropertyBank.h"
+#include "core/platform/InstallFolder.h"
+#include "core/platform/Settings.h"
+#include "core/propbank/PropertyBank.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 #include "TestSupport.h"
-#include "platform/Settings.h"
+#include "core/platform/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "TestMain.h"
-#include "model/NumberForm.h"
-#include "platform/TextFile.h"
+#include "core/model/NumberForm.h"
+#include "core/platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>

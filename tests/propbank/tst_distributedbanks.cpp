@@ -1,5 +1,5 @@
-#include "model/NumberForm.h"
-#include "propbank/PropertyBank.h"
+#include "core/model/NumberForm.h"
+#include "core/propbank/PropertyBank.h"
 #include "TestMain.h"
 
 #include <QFile>

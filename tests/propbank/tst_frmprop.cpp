@@ -5,13 +5,13 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "model/FlowsheetModel.h"
-#include "platform/Forms.h"
-#include "platform/Twips.h"
-#include "propbank/MassBasis.h"
-#include "propbank/frmAgri.h"
-#include "propbank/frmChem.h"
-#include "propbank/frmProp.h"
+#include "core/model/FlowsheetModel.h"
+#include "gui/platform/Forms.h"
+#include "gui/platform/Twips.h"
+#include "core/propbank/MassBasis.h"
+#include "gui/propbank/frmAgri.h"
+#include "gui/propbank/frmChem.h"
+#include "gui/propbank/frmProp.h"
 
 #include <QComboBox>
 #include <QListWidget>

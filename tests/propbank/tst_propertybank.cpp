@@ -1,5 +1,5 @@
-#include "propbank/PropertyBank.h"
-#include "platform/TextFile.h"
+#include "core/propbank/PropertyBank.h"
+#include "core/platform/TextFile.h"
 #include "TestMain.h"
 
 #include <QDir>

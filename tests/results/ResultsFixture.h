@@ -3,9 +3,9 @@
 // output that answers it), flowsheets of any size written through the data
 // file writer, and a corpus of malformed results files.
 
-#include "files/FlowsheetDataFile.h"
-#include "model/Codes.h"
-#include "platform/TextFile.h"
+#include "core/files/FlowsheetDataFile.h"
+#include "core/model/Codes.h"
+#include "core/platform/TextFile.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -9,15 +9,15 @@
 #include "TestMain.h"
 #include "WorkDisk.h"
 
-#include "editor/UnitTypeForm.h"
-#include "files/FileSystemSource.h"
-#include "files/frmDataFile.h"
-#include "files/frmProgRun.h"
-#include "files/frmResultsFileCr.h"
-#include "results/frmFlow.h"
-#include "results/frmResults.h"
-#include "results/frmResultsFile.h"
-#include "shell/frmMain.h"
+#include "gui/editor/UnitTypeForm.h"
+#include "core/files/FileSystemSource.h"
+#include "gui/files/frmDataFile.h"
+#include "gui/files/frmProgRun.h"
+#include "gui/files/frmResultsFileCr.h"
+#include "gui/results/frmFlow.h"
+#include "gui/results/frmResults.h"
+#include "gui/results/frmResultsFile.h"
+#include "gui/shell/frmMain.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,9 +5,9 @@
 #include "TestMain.h"
 
 #include "ResultsFixture.h"
-#include "model/Codes.h"
-#include "platform/TextFile.h"
-#include "results/ResultsFile.h"
+#include "core/model/Codes.h"
+#include "core/platform/TextFile.h"
+#include "core/results/ResultsFile.h"
 
 #include <QTemporaryDir>
 

@@ -8,13 +8,13 @@
 #include "TestMain.h"
 #include "WorkDisk.h"
 
-#include "editor/UnitTypeForm.h"
-#include "files/FileSystemSource.h"
-#include "results/frmFlow.h"
-#include "results/frmResults.h"
-#include "files/frmResultsFileCr.h"
-#include "results/frmResultsFile.h"
-#include "shell/MenuGuards.h"
+#include "gui/editor/UnitTypeForm.h"
+#include "core/files/FileSystemSource.h"
+#include "gui/results/frmFlow.h"
+#include "gui/results/frmResults.h"
+#include "gui/files/frmResultsFileCr.h"
+#include "gui/results/frmResultsFile.h"
+#include "core/shell/MenuGuards.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -9,13 +9,13 @@
 #include "TestMain.h"
 #include "WorkDisk.h"
 
-#include "editor/UnitTypeForm.h"
-#include "files/FileSystemSource.h"
-#include "files/frmDataFile.h"
-#include "files/frmProgRun.h"
-#include "files/frmResultsFileCr.h"
-#include "results/frmResults.h"
-#include "shell/MenuGuards.h"
+#include "gui/editor/UnitTypeForm.h"
+#include "core/files/FileSystemSource.h"
+#include "gui/files/frmDataFile.h"
+#include "gui/files/frmProgRun.h"
+#include "gui/files/frmResultsFileCr.h"
+#include "gui/results/frmResults.h"
+#include "core/shell/MenuGuards.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 
 #include "TestMain.h"
 
-#include "model/Codes.h"
-#include "results/StreamFigures.h"
+#include "core/model/Codes.h"
+#include "core/results/StreamFigures.h"
 
 using namespace tv;
 

@@ -5,8 +5,8 @@
 #include "SetupFixtures.h"
 #include "SetupFolders.h"
 #include "TestMain.h"
-#include "platform/InstallFolder.h"
-#include "propbank/PropertyBank.h"
+#include "core/platform/InstallFolder.h"
+#include "core/propbank/PropertyBank.h"
 
 #include <QTest>
 

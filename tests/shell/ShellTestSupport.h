@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the shell tests.
 
-#include "model/FlowsheetModel.h"
+#include "core/model/FlowsheetModel.h"
 
 #include <QString>
 #include <QVector>

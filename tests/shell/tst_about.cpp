@@ -1,10 +1,10 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "platform/Registry.h"
-#include "platform/Twips.h"
-#include "shell/SysInfo.h"
-#include "shell/frmAbout.h"
+#include "core/platform/Registry.h"
+#include "gui/platform/Twips.h"
+#include "core/shell/SysInfo.h"
+#include "gui/shell/frmAbout.h"
 
 #include <QFrame>
 #include <QLabel>

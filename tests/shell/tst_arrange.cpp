@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "shell/WindowArrange.h"
+#include "core/shell/WindowArrange.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "ShellTestSupport.h"
 #include "TestMain.h"
 
-#include "model/FlowsheetModel.h"
-#include "shell/MenuGuards.h"
+#include "core/model/FlowsheetModel.h"
+#include "core/shell/MenuGuards.h"
 
 #include <QTest>
 

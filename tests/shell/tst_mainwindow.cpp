@@ -2,13 +2,13 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "files/frmDataFile.h"
-#include "help/HelpForms.h"
-#include "model/FlowsheetModel.h"
-#include "platform/Forms.h"
-#include "platform/Settings.h"
-#include "shell/frmAbout.h"
-#include "shell/frmMain.h"
+#include "gui/files/frmDataFile.h"
+#include "gui/help/HelpForms.h"
+#include "core/model/FlowsheetModel.h"
+#include "gui/platform/Forms.h"
+#include "core/platform/Settings.h"
+#include "gui/shell/frmAbout.h"
+#include "gui/shell/frmMain.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,11 +1,11 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "model/FlowsheetModel.h"
-#include "platform/Settings.h"
-#include "platform/Twips.h"
-#include "shell/Placement.h"
-#include "shell/frmMain.h"
+#include "core/model/FlowsheetModel.h"
+#include "core/platform/Settings.h"
+#include "gui/platform/Twips.h"
+#include "core/shell/Placement.h"
+#include "gui/shell/frmMain.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
-#include "platform/TwipsMath.h"
-#include "shell/Placement.h"
+#include "core/platform/TwipsMath.h"
+#include "core/shell/Placement.h"
 
 #include <QRect>
 #include <QTest>

@@ -1,9 +1,9 @@
 #pragma once
 // The file selection windows as the menus open them.
 
-#include "files/FileDialog.h"
-#include "model/FlowsheetModel.h"
-#include "platform/Forms.h"
+#include "gui/files/FileDialog.h"
+#include "core/model/FlowsheetModel.h"
+#include "gui/platform/Forms.h"
 
 #include <QLineEdit>
 #include <QPushButton>

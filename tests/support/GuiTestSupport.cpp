@@ -1,7 +1,7 @@
 #include "GuiTestSupport.h"
 
-#include "platform/Forms.h"
-#include "roads/Roads.h"
+#include "gui/platform/Forms.h"
+#include "gui/roads/Roads.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

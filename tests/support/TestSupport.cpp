@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "model/FlowsheetModel.h"
-#include "platform/InstallFolder.h"
-#include "platform/Settings.h"
+#include "core/model/FlowsheetModel.h"
+#include "core/platform/InstallFolder.h"
+#include "core/platform/Settings.h"
 
 #include <QDir>
 #include <QFile>

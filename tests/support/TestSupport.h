@@ -3,7 +3,7 @@
 // a temporary install folder and settings store, and a clean model. None of
 // them needs a window.
 
-#include "platform/Messages.h"
+#include "core/platform/Messages.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,7 +2,7 @@
 // A fresh temporary folder as the one volume "Work" the file windows show,
 // and their current folder, for its lifetime; then the disk again.
 
-#include "files/FileSystemSource.h"
+#include "core/files/FileSystemSource.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -16,11 +16,11 @@
 //   "opt=k"            option k on
 // The window steps spell the same things as a user does them (see Fill).
 
-#include "editor/Diagram.h"
-#include "model/Codes.h"
-#include "model/FlowsheetModel.h"
-#include "unitdata/UnitDataRules.h"
-#include "unittypes/UnitDataRow.h"
+#include "core/editor/Diagram.h"
+#include "core/model/Codes.h"
+#include "core/model/FlowsheetModel.h"
+#include "core/unitdata/UnitDataRules.h"
+#include "core/unittypes/UnitDataRow.h"
 
 #include <QMap>
 #include <QStringList>
@@ -353,10 +353,10 @@ inline void ConfirmPrefillUnchanged(tv::FlowsheetModel &m, int type)
 
 #include "GuiTestSupport.h"
 #include "TestSupport.h"
-#include "editor/UnitDataRegistry.h"
-#include "editor/frmUnits.h"
-#include "platform/Forms.h"
-#include "unitdata/UnitDataForm.h"
+#include "gui/editor/UnitDataRegistry.h"
+#include "gui/editor/frmUnits.h"
+#include "gui/platform/Forms.h"
+#include "gui/unitdata/UnitDataForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -8,12 +8,12 @@
 #include "TestMain.h"
 #include "UnitDataFixture.h"
 
-#include "editor/DataCompletion.h"
-#include "editor/Diagram.h"
-#include "files/FlowsheetDataFile.h"
-#include "files/frmDataFile.h"
-#include "roads/Roads.h"
-#include "unitdata/UnitDataForm.h"
+#include "core/editor/DataCompletion.h"
+#include "core/editor/Diagram.h"
+#include "core/files/FlowsheetDataFile.h"
+#include "gui/files/frmDataFile.h"
+#include "gui/roads/Roads.h"
+#include "gui/unitdata/UnitDataForm.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "editor/UnitDataRegistry.h"
-#include "model/FlowsheetModel.h"
-#include "platform/Forms.h"
-#include "platform/Twips.h"
-#include "unitdata/UnitDataForm.h"
+#include "gui/editor/UnitDataRegistry.h"
+#include "core/model/FlowsheetModel.h"
+#include "gui/platform/Forms.h"
+#include "gui/platform/Twips.h"
+#include "gui/unitdata/UnitDataForm.h"
 
 #include <QRadioButton>
 

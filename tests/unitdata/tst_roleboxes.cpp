@@ -4,8 +4,8 @@
 
 #include "TestMain.h"
 
-#include "model/FlowsheetModel.h"
-#include "unitdata/RoleBoxes.h"
+#include "core/model/FlowsheetModel.h"
+#include "core/unitdata/RoleBoxes.h"
 
 using namespace tv;
 

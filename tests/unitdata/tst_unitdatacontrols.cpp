@@ -6,7 +6,7 @@
 #include "TestMain.h"
 #include "UnitDataFixture.h"
 
-#include "platform/Twips.h"
+#include "gui/platform/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,14 +5,14 @@
 
 #include "TestMain.h"
 
-#include "editor/Diagram.h"
-#include "editor/UnitCatalogue.h"
-#include "editor/UnitVariants.h"
-#include "model/Codes.h"
-#include "help/HelpContent.h"
-#include "model/FlowsheetModel.h"
-#include "unittypes/UnitTypeRecord.h"
-#include "unitdata/UnitDataRules.h"
+#include "core/editor/Diagram.h"
+#include "core/editor/UnitCatalogue.h"
+#include "core/editor/UnitVariants.h"
+#include "core/model/Codes.h"
+#include "core/help/HelpContent.h"
+#include "core/model/FlowsheetModel.h"
+#include "core/unittypes/UnitTypeRecord.h"
+#include "core/unitdata/UnitDataRules.h"
 
 using namespace tv;
 

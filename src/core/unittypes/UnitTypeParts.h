@@ -1,0 +1,46 @@
+#pragma once
+// What the unit type files write their records with: the shapes of a data
+// window, the variants, and the messages several types share.
+
+#include "core/model/Codes.h"
+#include "core/unittypes/UnitTypeRecord.h"
+
+namespace tv {
+namespace unitparts {
+
+// A data window with one destination field; `outlets` on the diagram, those
+// past the first non-process streams.
+UnitTypeRow OneOutlet(int outlets);
+// A data window with a destination field per process outlet.
+UnitTypeRow MultiOutlet(int destinations, int outlets);
+// A data window whose outlet count is the hand-over value, which LastColumn
+// must hold by `fit`.
+UnitTypeRow VaryingOutlets(OutletCountFit fit);
+// A field whose column moves with the number of components.
+FieldRow PerComponent(FieldRow f, int perComponent);
+
+// The type window's texts and sizes.
+UnitTypeInfo Window(int insideHeight, int descriptionHeight, int quitWidth, const char *heading,
+                    const char *description, const char *prompt, int promptLeft, int promptWidth);
+
+// A variant whose pick writes LastColumn = per component * ComponentCount + base.
+VariantRecord Variant(char letter, int inletCount, int lastColumnPerComponent, int lastColumnBase);
+// A variant whose pick leaves LastColumn to the data window.
+VariantRecord VariantKeepingLastColumn(char letter, int inletCount);
+// A variant of a type whose outlet count varies: its count, one inlet; the
+// LastColumn follows from the type's rule.
+VariantRecord VariantOfOutlets(char letter, int outlets);
+// The variant with a preset NonProcessCode in column 5 or 6.
+VariantRecord Preset(VariantRecord v, int column, float code);
+
+// Messages several unit types share.
+inline constexpr const char *StageTemperatureMessage = "Check specified stage evaporation temperature for mistakes";
+inline constexpr const char *UsedVapoursMessage = "Check specified temperature of used water vapours for mistakes";
+inline constexpr const char *ComponentNameMessage = "Check component name for mistakes";
+inline constexpr const char *OutletTemperatureMessage = "Check specified temperature of output stream for mistakes";
+inline constexpr const char *SourceMessage = "Check specified stream starting unit number for mistakes";
+inline constexpr const char *ProcessTemperatureMessage = "Check specified temperature of process output stream for mistakes";
+inline constexpr const char *SteamTemperatureMessage = "Check specified temperature of saturated steam for mistakes";
+
+} // namespace unitparts
+} // namespace tv

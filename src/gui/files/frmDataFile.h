@@ -1,0 +1,22 @@
+#pragma once
+// The data file selection window: picks a flowsheet data file for one of two
+// roads and hands it on to the road layer: with FileMode 3 the editor's
+// modification, with any other FileMode an engine run. Its close handling,
+// however it closes, sets FileMode to 0; a successful OK closes the window
+// first and then sets FileMode again for its road.
+
+#include "gui/files/FileDialog.h"
+
+namespace tv {
+
+class frmDataFile : public FileDialog {
+    Q_OBJECT
+public:
+    frmDataFile();
+
+protected:
+    void unload() override;
+    void fileOK(const QString &path) override;
+};
+
+} // namespace tv

@@ -1,0 +1,21 @@
+#pragma once
+// The results file selection window: its OK reads the chosen results file
+// into a scratch model with every check, and only a whole, valid file
+// reaches the model and is presented on the results diagram window with its
+// streams clickable. Its close handling, however it closes, sets FileMode to 0.
+
+#include "gui/files/FileDialog.h"
+
+namespace tv {
+
+class frmResultsFile : public FileDialog {
+    Q_OBJECT
+public:
+    frmResultsFile();
+
+protected:
+    void unload() override;
+    void fileOK(const QString &path) override;
+};
+
+} // namespace tv
