@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs,
 # or, when not root, prints the one line that installs them.
-tarvento_packages="cmake make g++ qt6-base-dev fonts-liberation"
+tarvento_packages="cmake make ninja-build g++ qt6-base-dev fonts-liberation"
 
 tarvento_ensure_packages() {
   local missing=()
@@ -21,6 +21,10 @@ tarvento_ensure_packages() {
 
 tarvento_build() {
   local src=$1 build=$2
-  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # Ninja keeps every core busy; a build folder made before keeps its own
+  # generator.
+  local generator=()
+  [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+  cmake -S "$src" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j"$(nproc)"
 }
