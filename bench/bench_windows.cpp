@@ -269,8 +269,9 @@ QWidget *showFloor(const Shape &s)
     return frame;
 }
 
-// The floor: the floor's window shown, then closed and destroyed.
-void openCloseFloor(const Shape &s)
+// The floor: the floor's window shown, then closed and destroyed. Kept a
+// function of its own, so that a profile can tell it apart.
+[[gnu::noinline]] void openCloseFloor(const Shape &s)
 {
     showFloor(s)->close();
     destroyClosed();
@@ -279,7 +280,7 @@ void openCloseFloor(const Shape &s)
 // The main window's floor: a main window with a multiple-document area, a
 // status bar with one label and menus of the same number of commands, of the
 // same size.
-void openCloseMainFloor(const Shape &s, const std::vector<int> &menuSizes)
+[[gnu::noinline]] void openCloseMainFloor(const Shape &s, const std::vector<int> &menuSizes)
 {
     auto *w = new QMainWindow;
     w->resize(s.size);
