@@ -60,6 +60,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -210,10 +211,11 @@ void destroyClosed()
 
 QMdiArea *benchArea = nullptr;
 
-// The floor: a plain QWidget (a QDialog for a dialog) with bare controls,
-// shown where the window shows, then closed and destroyed. The controls are
-// enabled, shown and read by assistive tools as the window's are.
-void openCloseFloor(const Shape &s)
+// The floor's window: a plain QWidget (a QDialog for a dialog) with bare
+// controls, shown where the window shows and let paint; the frame it shows
+// in is returned. The controls are enabled, shown and read by assistive
+// tools as the window's are.
+QWidget *showFloor(const Shape &s)
 {
     QWidget *w = s.host == Host::Dialog ? new QDialog(benchArea->window()) : new QWidget;
     w->setWindowTitle(s.title);
@@ -258,25 +260,27 @@ void openCloseFloor(const Shape &s)
         if (c.hidden)
             made->hide();
     }
-    if (s.host == Host::Area) {
-        QMdiSubWindow *sub = benchArea->addSubWindow(w);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->show();
-        settle();
-        sub->close();
-    } else {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-        settle();
-        w->close();
-    }
+    QWidget *frame = w;
+    if (s.host == Host::Area)
+        frame = benchArea->addSubWindow(w);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    settle();
+    return frame;
+}
+
+// The floor: the floor's window shown, then closed and destroyed. Kept a
+// function of its own, so that a profile can tell it apart.
+[[gnu::noinline]] void openCloseFloor(const Shape &s)
+{
+    showFloor(s)->close();
     destroyClosed();
 }
 
 // The main window's floor: a main window with a multiple-document area, a
 // status bar with one label and menus of the same number of commands, of the
 // same size.
-void openCloseMainFloor(const Shape &s, const std::vector<int> &menuSizes)
+[[gnu::noinline]] void openCloseMainFloor(const Shape &s, const std::vector<int> &menuSizes)
 {
     auto *w = new QMainWindow;
     w->resize(s.size);
@@ -387,6 +391,8 @@ void openCloseEditor(const Inspect &inspect)
     destroyClosed();
 }
 
+Shape editorShape;
+
 // Before each opening of the data file window as the program opens it: the
 // editor showing the largest flowsheet behind it. Closing the window cancels
 // the editor, so the editor's close is in the window's time.
@@ -403,6 +409,28 @@ void openEditorBehind()
     editor->Frame1->show();
     editor->showForm();
     settle();
+    if (editorShape.controls.empty())
+        editorShape = shapeOf(editor);
+}
+
+// The floor of the data file window over the editor: a bare window of the
+// editor's shape is open behind it (set up before each opening, outside the
+// time), and the window's close closes and destroys that one too.
+QPointer<QWidget> bareEditor;
+void openBareEditorBehind()
+{
+    if (bareEditor)
+        bareEditor->close();
+    destroyClosed();
+    bareEditor = showFloor(editorShape);
+}
+
+void openCloseFloorOverEditor(const Shape &s)
+{
+    showFloor(s)->close();
+    if (bareEditor)
+        bareEditor->close();
+    destroyClosed();
 }
 
 // A window the editor opens, with the largest flowsheet in the model.
@@ -448,6 +476,8 @@ struct WindowEntry {
     std::function<void()> unavoidable = nullptr;
     // Set up before each opening, outside the time.
     std::function<void()> before = nullptr;
+    // Set up before each opening of the floor, outside the time.
+    std::function<void()> floorBefore = nullptr;
 };
 
 // What the windows must read or change on disk, and nothing more: the file
@@ -505,7 +535,8 @@ std::vector<WindowEntry> windowTable()
         {"frmFeed", openCloseWithFlowsheet<tv::frmFeed>},
         // Alone, and over the editor as the program opens it.
         {"frmDataFileCr", openCloseForm<tv::frmDataFileCr>, nullptr, readMountTable},
-        {"frmDataFileCr+editor", openCloseForm<tv::frmDataFileCr>, nullptr, readMountTable, openEditorBehind},
+        {"frmDataFileCr+editor", openCloseForm<tv::frmDataFileCr>, openCloseFloorOverEditor, readMountTable,
+         openEditorBehind, openBareEditorBehind},
         {"frmDataFile", openCloseForm<tv::frmDataFile>, nullptr, readMountTable},
         {"frmProgRun", openCloseForm<tv::frmProgRun>, nullptr, deleteEngineFiles},
         {"frmResultsFileCr", openCloseForm<tv::frmResultsFileCr>, nullptr,
@@ -578,16 +609,22 @@ void benchWindows(int openings, const QString &only)
             if (e.unavoidable)
                 e.unavoidable();
         };
+        auto floorBefore = [&] {
+            if (e.floorBefore)
+                e.floorBefore();
+        };
         const int warmUp = qMax(3, openings / 10);
         for (int i = 0; i < warmUp; ++i) {
             before();
             e.openClose(nullptr);
+            floorBefore();
             floor();
         }
         std::vector<double> own, bare;
         for (int i = 0; i < openings; ++i) {
             before();
             own.push_back(timeMs([&] { e.openClose(nullptr); }));
+            floorBefore();
             bare.push_back(timeMs(floor));
         }
         const double m = median(own);

@@ -113,9 +113,13 @@ bool DiskFileSystem::list(const QString &folder, QStringList &folders, QStringLi
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable())
         return false;
-    QDir dir(folder);
-    folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    files = dir.entryList(QDir::Files);
+    // One reading of the folder, in the order two readings (folders, then
+    // files) would give each.
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    folders.clear();
+    files.clear();
+    for (const QFileInfo &e : entries)
+        (e.isDir() ? folders : files).append(e.fileName());
     SortNames(folders);
     SortNames(files);
     return true;

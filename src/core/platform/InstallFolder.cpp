@@ -69,6 +69,7 @@ FileStamp FileStamp::of(const QString &path)
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
         s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
         s.size = qint64(st.st_size);
     }
     return s;
@@ -80,7 +81,8 @@ bool FileStamp::stillHolds(const FileStamp &current) const
     // fine times (stepped by the kernel's clock tick, a few milliseconds);
     // one without may come from one that keeps whole seconds, or two.
     const qint64 step = modified % 1000000000 != 0 ? 100000000 : 2000000000;
-    return modified >= 0 && current.modified == modified && current.size == size && modified + step < readAt;
+    return modified >= 0 && current.modified == modified && current.changed == changed && current.size == size &&
+           qMax(modified, changed) + step < readAt;
 }
 
 QString InstallFolder()

@@ -20,12 +20,14 @@ QString SetInstallFolderForTests(const QString &folder);
 QString InstallPath(const QString &name);
 
 // What a reading of a file or folder is kept by: its modification time and
-// size, and when it was read. A reading stays good while the file's stamp is
-// what it was, unless it was read so soon after the file's last change (up
-// to two seconds, the coarsest step of file times, on FAT) that a change
-// within the same step of the file's clock could leave the stamp as it was.
+// size, the time its entry last changed (rights, a rename over it), and when
+// it was read. A reading stays good while the file's stamp is what it was,
+// unless it was read so soon after the file's last change (up to two
+// seconds, the coarsest step of file times, on FAT) that a change within the
+// same step of the file's clock could leave the stamp as it was.
 struct FileStamp {
     qint64 modified = -1;   // nanoseconds since 1970; -1: no such file
+    qint64 changed = -1;    // nanoseconds since 1970
     qint64 size = -1;
     qint64 readAt = 0;      // nanoseconds since 1970
 
