@@ -7,7 +7,8 @@
 // close through the runtime, destroyed) many times; beside its median time
 // stands the median time of its floor: a bare window of plain Qt code with the
 // same number and kinds of controls, with the same texts, pictures, list items
-// and places, but none of our fonts, colours or fitting. The floor is made by
+// and places, but none of our fonts, control colours or fitting (a window
+// with colours of its own gives its floor the same palette). The floor is made by
 // looking at the window once it is open, so a new window needs only a row in
 // windowTable().
 //
@@ -114,6 +115,10 @@ struct Shape {
     Host host = Host::TopLevel;
     QSize size;
     QString title;
+    // The window's own colours, which its controls inherit.
+    bool ownPalette = false;
+    QPalette palette;
+    bool filled = false;
     std::vector<Control> controls;
 
     QString summary() const
@@ -193,6 +198,9 @@ Shape shapeOf(QWidget *window)
         s.host = Host::Area;
     s.size = window->size();
     s.title = window->windowTitle();
+    s.ownPalette = window->testAttribute(Qt::WA_SetPalette);
+    s.palette = window->palette();
+    s.filled = window->autoFillBackground();
     collect(window, window, s.controls);
     return s;
 }
@@ -214,12 +222,19 @@ QMdiArea *benchArea = nullptr;
 // The floor's window: a plain QWidget (a QDialog for a dialog) with bare
 // controls, shown where the window shows and let paint; the frame it shows
 // in is returned. The controls are enabled, shown and read by assistive
-// tools as the window's are.
+// tools as the window's are. A window that draws with colours of its own
+// (every window of the runtime does, for its greyed disabled texts) gives
+// them to its floor too, and a window that fills its ground has its floor
+// fill it.
 QWidget *showFloor(const Shape &s)
 {
     QWidget *w = s.host == Host::Dialog ? new QDialog(benchArea->window()) : new QWidget;
     w->setWindowTitle(s.title);
     w->setFixedSize(s.size);
+    if (s.ownPalette)
+        w->setPalette(s.palette);
+    if (s.filled)
+        w->setAutoFillBackground(true);
     for (const Control &c : s.controls) {
         QWidget *made = nullptr;
         switch (c.kind) {

@@ -91,11 +91,8 @@ frmHelpContents::frmHelpContents() : Form(QStringLiteral("frmHelpContents"), 589
     for (int i = 1; i <= HelpTopicCount; ++i) {
         BuildControls(this,
                       {{&Label1[i], "Label1", i, HelpTopicAt(i).link, {120, 600 + 360 * (i - 1), 5655, 375},
-                        Look(QuestionPointer).withFont("MS Sans Serif", 12).withInk(LinkBlue)}},
+                        Look(QuestionPointer | Underlined).withFont("MS Sans Serif", 12).withInk(LinkBlue)}},
                       this);
-        QFont f = Label1[i]->font();
-        f.setUnderline(true);
-        Label1[i]->setFont(f);
         links.push_back({Label1[i]});
     }
     BuildControls(this, {{&cmdQuit, "cmdQuit", "Quit", {2280, 4320, 1335, 495}, Look(DefaultButton)}}, this);

@@ -269,11 +269,19 @@ void BuildControls(QWidget *parent, std::initializer_list<ControlRow> rows, Form
         QWidget *w = create(row, parent, caption);
         w->setObjectName(IndexedName(row.name, row.index));
         const Look &look = row.look;
-        if (look.font)
-            w->setFont(ProgramFont(look.font, look.points, look.style & Bold));
-        else if (look.style & Bold) {
+        if (look.font) {
+            // A control in its window's font inherits it.
+            QFont f = ProgramFont(look.font, look.points, look.style & Bold);
+            if (look.style & Underlined)
+                f.setUnderline(true);
+            if (!(f == parent->font()))
+                w->setFont(f);
+        } else if (look.style & (Bold | Underlined)) {
             QFont f = parent->font();
-            f.setBold(true);
+            if (look.style & Bold)
+                f.setBold(true);
+            if (look.style & Underlined)
+                f.setUnderline(true);
             w->setFont(f);
         }
         if (look.inked)

@@ -49,6 +49,7 @@ enum Style : unsigned {
     Line = 1u << 12,             // a QFrame row drawn as a line
     AlignTop = 1u << 13,         // a label's text from its top edge
     PickOnly = 1u << 14,         // a combo box picked from, never typed in
+    Underlined = 1u << 15,       // a label's text underlined (a link)
     NoStyle = 0,
 };
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <vector>
+
 namespace tv {
 
 namespace {
@@ -89,9 +91,7 @@ void drawIcon(QPainter &p, Bank bank, const QRectF &box)
         drawMolecule(p, box);
 }
 
-} // namespace
-
-QPixmap BankButtonPicture(Bank bank)
+QPixmap drawButton(Bank bank)
 {
     const int w = TwipsToPx(BankButtonWidthTwips);
     const int h = TwipsToPx(BankButtonHeightTwips);
@@ -128,7 +128,7 @@ QPixmap BankButtonPicture(Bank bank)
     return pm;
 }
 
-QPixmap BankIconPicture(Bank bank)
+QPixmap drawBankIcon(Bank bank)
 {
     const int w = TwipsToPx(BankIconWidthTwips);
     const int h = TwipsToPx(BankIconHeightTwips);
@@ -139,6 +139,36 @@ QPixmap BankIconPicture(Bank bank)
     const qreal pad = qMax(2, h / 10);
     drawIcon(p, bank, QRectF(pad, pad, w - 2 * pad, h - 2 * pad));
     return pm;
+}
+
+// The pictures are drawn once a bank and size: the windows that show them
+// open many times in a run.
+QPixmap drawnOnce(Bank bank, int width, QPixmap (*draw)(Bank))
+{
+    struct Drawn {
+        Bank bank;
+        int width;
+        QPixmap (*draw)(Bank);
+        QPixmap picture;
+    };
+    static std::vector<Drawn> drawn;
+    for (const Drawn &d : drawn)
+        if (d.bank == bank && d.width == width && d.draw == draw)
+            return d.picture;
+    drawn.push_back({bank, width, draw, draw(bank)});
+    return drawn.back().picture;
+}
+
+} // namespace
+
+QPixmap BankButtonPicture(Bank bank)
+{
+    return drawnOnce(bank, TwipsToPx(BankButtonWidthTwips), drawButton);
+}
+
+QPixmap BankIconPicture(Bank bank)
+{
+    return drawnOnce(bank, TwipsToPx(BankIconWidthTwips), drawBankIcon);
 }
 
 } // namespace tv
