@@ -222,10 +222,10 @@ QMdiArea *benchArea = nullptr;
 // The floor's window: a plain QWidget (a QDialog for a dialog) with bare
 // controls, shown where the window shows and let paint; the frame it shows
 // in is returned. The controls are enabled, shown and read by assistive
-// tools as the window's are. A window that draws with colours of its own
-// (every window of the runtime does, for its greyed disabled texts) gives
-// them to its floor too, and a window that fills its ground has its floor
-// fill it.
+// tools as the window's are. The program's colours are the application's,
+// so both draw with them; a window that sets colours of its own on itself
+// gives them to its floor too, and a window that fills its ground has its
+// floor fill it.
 QWidget *showFloor(const Shape &s)
 {
     QWidget *w = s.host == Host::Dialog ? new QDialog(benchArea->window()) : new QWidget;

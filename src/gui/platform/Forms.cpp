@@ -35,6 +35,14 @@ std::vector<QPointer<Form>> &registry()
 
 void SetFormArea(QMdiArea *a)
 {
+    // The program's colours are the application's, set once: a palette set
+    // on each window would be a new one at every opening, and the style
+    // would then draw every button and box afresh instead of from its cache.
+    static const bool coloured = [] {
+        QApplication::setPalette(ProgramPalette());
+        return true;
+    }();
+    (void)coloured;
     area() = a;
     // Qt's area has no scroll bars; a window that opens partly outside the
     // area would keep its buttons out of reach.
@@ -52,7 +60,6 @@ QMdiArea *FormArea()
 Form::Form(const QString &name, int clientWidthTwips, int clientHeightTwips)
 {
     setObjectName(name);
-    setPalette(ProgramPalette());
     clientTwips_ = QSize(clientWidthTwips, clientHeightTwips);
     applyFrameSize();
 }

@@ -9,8 +9,8 @@
 //   close handling once and destroys it, so the next touch starts fresh;
 // - PressButton runs a button's handler at once, also when the button is
 //   hidden or disabled;
-// - it draws with the program's colours (tv::ProgramPalette), which its
-//   controls inherit;
+// - it draws with the program's colours (tv::ProgramPalette), which the
+//   application takes when the multiple-document area is set;
 // - design sizes are client areas in twips; a height that a handler sets is
 //   the whole window's, of which caption and borders take 480 twips;
 // - the multiple-document area shows scroll bars while a window reaches
