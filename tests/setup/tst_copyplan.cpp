@@ -93,6 +93,17 @@ void AddWriteFailureColumns()
     QTest::addColumn<int>("limit");
 }
 
+// The folder a failing copy goes into: a plain one under a file size limit,
+// or with a limit of 0 the small disk, mounted into `disk`; empty when the
+// disk did not mount.
+QString FailureParent(int limit, std::optional<SmallDisk> &disk, const QTemporaryDir &plain)
+{
+    if (limit > 0)
+        return plain.path();
+    disk.emplace();
+    return disk->mounted() ? disk->path() : QString();
+}
+
 // What stands at a plan's path on the medium in place of its file.
 enum class InPlace { Nothing, Folder, LinkToPrivateFile, LinkToSameContent, DanglingLink };
 
@@ -341,12 +352,8 @@ private slots:
         medium.write(failing, QByteArray(size, 'x'));
         std::optional<SmallDisk> disk;
         QTemporaryDir plainParent;
-        QString parent = plainParent.path();
-        if (limit == 0) {
-            disk.emplace();
-            QVERIFY(disk->mounted());
-            parent = disk->path();
-        }
+        const QString parent = FailureParent(limit, disk, plainParent);
+        QVERIFY(!parent.isEmpty());
         const QMap<QString, QByteArray> before = Tree(parent);
         const QString folder = QDir(parent).filePath(QStringLiteral("Tarvento"));
         CopyReport report;
@@ -390,12 +397,8 @@ private slots:
         medium.write(failing, QByteArray(size, 'x'));
         std::optional<SmallDisk> disk;
         QTemporaryDir plainParent;
-        QString parent = plainParent.path();
-        if (limit == 0) {
-            disk.emplace();
-            QVERIFY(disk->mounted());
-            parent = disk->path();
-        }
+        const QString parent = FailureParent(limit, disk, plainParent);
+        QVERIFY(!parent.isEmpty());
         const QString folder = QDir(parent).filePath(QStringLiteral("Tarvento"));
         WriteFile(QDir(folder).filePath(QStringLiteral("Phpragri.dat")), "my bank");
         WriteFile(QDir(folder).filePath(QStringLiteral("Data Files/Mine.tvd")), "my flowsheet");
