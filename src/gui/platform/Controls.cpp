@@ -179,8 +179,25 @@ QWidget *create(const ControlRow &row, QWidget *parent, const QString &caption)
 
 QString IndexedName(const char *name, int index)
 {
-    const QString n = QString::fromLatin1(name);
-    return index < 0 ? n : n + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    // Built in one allocation: every control of a window asks for its name.
+    const QLatin1StringView base(name);
+    if (index < 0)
+        return QString(base);
+    char16_t digits[12];
+    int count = 0;
+    unsigned v = unsigned(index);
+    do {
+        digits[count++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    QString n;
+    n.reserve(base.size() + count + 2);
+    n.append(base);
+    n.append(u'(');
+    while (count)
+        n.append(QChar(digits[--count]));
+    n.append(u')');
+    return n;
 }
 
 QFont ProgramFont(const char *family, double points, bool bold)

@@ -85,23 +85,50 @@ bool textFits(const TextRoom &t, const QFont &f)
     return r.width() <= t.room.width() && r.height() <= t.room.height();
 }
 
+// The question a window asks of its texts: each text, its room and its font.
+// Fonts compare by what they ask for, which is cheaper than their key string.
+struct FitKey {
+    std::vector<TextRoom> rooms;
+    bool operator==(const FitKey &o) const
+    {
+        if (rooms.size() != o.rooms.size())
+            return false;
+        for (size_t i = 0; i < rooms.size(); ++i) {
+            const TextRoom &a = rooms[i];
+            const TextRoom &b = o.rooms[i];
+            if (a.room != b.room || a.wrap != b.wrap || a.text != b.text || !(a.font == b.font))
+                return false;
+        }
+        return true;
+    }
+};
+
+size_t qHash(const FitKey &k, size_t seed = 0)
+{
+    QtPrivate::QHashCombine combine;
+    for (const TextRoom &t : k.rooms) {
+        seed = combine(seed, t.font);
+        seed = combine(seed, t.text);
+        seed = combine(seed, t.room.width());
+        seed = combine(seed, t.room.height());
+        seed = combine(seed, t.wrap);
+    }
+    return seed;
+}
+
 } // namespace
 
 void FitTextsToPlaces(const std::vector<TextPlace> &places)
 {
-    std::vector<TextRoom> rooms;
+    FitKey key;
+    std::vector<TextRoom> &rooms = key.rooms;
     rooms.reserve(places.size());
-    QString key;
-    for (const TextPlace &p : places) {
+    for (const TextPlace &p : places)
         rooms.push_back(textRoom(p));
-        const TextRoom &t = rooms.back();
-        key += t.font.key() + QLatin1Char('\x1f') + t.text
-            + QStringLiteral("\x1f%1 %2 %3\x1e").arg(t.room.width()).arg(t.room.height()).arg(t.wrap);
-    }
 
     // Measuring texts is the dearest part of building a window, and a window
     // that opens again asks the same question: remember the answers.
-    static QHash<QString, int> steps;
+    static QHash<FitKey, int> steps;
     auto known = steps.constFind(key);
     int step = 0;
     if (known != steps.constEnd()) {
