@@ -807,7 +807,7 @@ private slots:
         BankStatus status = BankStatus::Ok;
         {
             tvtest::FileSizeLimit limit(room);
-            QVERIFY(limit.ready());
+            QVERIFY(limit.ok());
             status = BankRewrite(Bank::Chem, RewriteKind::Replace, QString::fromLatin1(CompoundName(entries / 2)),
                                  EthanolValues);
         }

@@ -1,6 +1,7 @@
 #include "CopyPlan.h"
 #include "SetupFixtures.h"
 #include "SetupTestMain.h"
+#include "../support/FileSizeLimit.h"
 
 #include <QTest>
 
@@ -52,37 +53,6 @@ bool SmallDiskMounts()
     const SmallDisk probe;
     return probe.mounted();
 }
-
-// While it lives, no file this process writes may grow past `bytes`, as under
-// a quota: the write that reaches the limit is cut short, the next one fails,
-// and neither ends the process. Needs no privilege.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        ok_ = ::getrlimit(RLIMIT_FSIZE, &saved_) == 0;
-        if (ok_) {
-            rlimit lowered = saved_;
-            lowered.rlim_cur = std::min(bytes, saved_.rlim_max);
-            ok_ = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-        }
-    }
-    ~FileSizeLimit()
-    {
-        if (ok_)
-            ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = SIG_DFL;
-    bool ok_ = false;
-};
 
 // How a failing copy fails: a file size limit of `limit` bytes, or with a
 // limit of 0 a small disk that fills up.
@@ -359,7 +329,7 @@ private slots:
         CopyReport report;
         bool installed;
         if (limit > 0) {
-            const FileSizeLimit cap{rlim_t(limit)};
+            const tvtest::FileSizeLimit cap{limit};
             QVERIFY(cap.ok());
             installed = InstallFresh(medium.path(), folder, true, &report);
         } else {
@@ -407,7 +377,7 @@ private slots:
         CopyReport report;
         bool laidIn;
         if (limit > 0) {
-            const FileSizeLimit cap{rlim_t(limit)};
+            const tvtest::FileSizeLimit cap{limit};
             QVERIFY(cap.ok());
             laidIn = LayIn(medium.path(), folder, &report);
         } else {

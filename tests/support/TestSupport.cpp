@@ -209,35 +209,6 @@ void FullDisk::asSettingsStore(const QString &name)
     settingsSet_ = true;
 }
 
-FileSizeLimit::FileSizeLimit(qint64 bytes)
-{
-    rlimit saved{};
-    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0)
-        qFatal("cannot read the file size limit");
-    savedCurrent_ = saved.rlim_cur;
-    savedMax_ = saved.rlim_max;
-    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = static_cast<rlim_t>(bytes);
-    if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
-        qFatal("cannot set a file size limit");
-    active_ = true;
-}
-
-FileSizeLimit::~FileSizeLimit() { lift(); }
-
-void FileSizeLimit::lift()
-{
-    if (!active_)
-        return;
-    rlimit saved{};
-    saved.rlim_cur = static_cast<rlim_t>(savedCurrent_);
-    saved.rlim_max = static_cast<rlim_t>(savedMax_);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler_);
-    active_ = false;
-}
-
 QList<WriteFailure> WriteFailures()
 {
     static const bool canMount = [] {
@@ -327,10 +298,13 @@ void FailingDisk::asSettingsStore(const QString &name)
 
 void FailingDisk::failWrites()
 {
-    if (full_)
+    if (full_) {
         full_->fill();
-    else
+    } else {
         limit_ = std::make_unique<FileSizeLimit>(8);
+        if (!limit_->ok())
+            qFatal("cannot set a file size limit");
+    }
 }
 
 void FailingDisk::restore() { limit_.reset(); }

@@ -3,6 +3,7 @@
 // a temporary install folder and settings store, and a clean model. None of
 // them needs a window.
 
+#include "FileSizeLimit.h"
 #include "core/platform/Messages.h"
 
 #include <QDateTime>
@@ -117,26 +118,6 @@ private:
     bool settingsSet_ = false;
     QString previousInstall_;
     QString previousSettings_;
-};
-
-// While in force, no file of the process grows beyond `bytes`: a write that
-// would is cut short at the limit and the next one fails with "File too
-// large", for root as for anyone (SIGXFSZ is ignored meanwhile). Lifted at
-// its end or by lift().
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(qint64 bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    void lift();
-    bool ready() const { return active_; }
-
-private:
-    bool active_ = false;
-    quint64 savedCurrent_ = 0;
-    quint64 savedMax_ = 0;
-    void (*savedHandler_)(int) = nullptr;
 };
 
 // How a test makes writes fail. A file size limit works on every machine and
