@@ -21,13 +21,7 @@ template <> UnitTypeRecord DescribeUnitType<3>()
                       "flow rate, are specified.",
                       "Select the proper Unit Type", 1800, 2055);
     r.help = {"03: Stream divider", 7530};
-    r.variants = {
-        VariantOfOutlets('A', 1),
-        VariantOfOutlets('B', 2),
-        VariantOfOutlets('C', 3),
-        VariantOfOutlets('D', 4),
-        VariantOfOutlets('E', 5),
-    };
+    r.variants = VariantsOfOneToFiveOutlets();
     r.picture = PictureChoice::LastColumn;
     r.data = VaryingOutlets(OutletCountFit::NinePlusN);
     r.data.designClientHeight = 4440;

@@ -16,13 +16,7 @@ template <> UnitTypeRecord DescribeUnitType<4>()
                       "each output stream is specified. ",
                       "Select the proper Unit Type", 1800, 2055);
     r.help = {"04: Products separator", 9360};
-    r.variants = {
-        VariantOfOutlets('A', 1),
-        VariantOfOutlets('B', 2),
-        VariantOfOutlets('C', 3),
-        VariantOfOutlets('D', 4),
-        VariantOfOutlets('E', 5),
-    };
+    r.variants = VariantsOfOneToFiveOutlets();
     r.picture = PictureChoice::LastColumn;
     r.data = VaryingOutlets(OutletCountFit::NinePlusNTimesComponents);
     r.data.designClientHeight = 9840;

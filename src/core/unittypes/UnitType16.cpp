@@ -52,10 +52,8 @@ template <> UnitTypeRecord DescribeUnitType<16>()
         {FieldKind::Number, 12, 12, {}, HotAirHumidityMessage},
         {FieldKind::Number, 13, 13, {}, HotAirInletMessage},
         {FieldKind::Number, 14, 14, {}, ColdAirOutletMessage},
-        {FieldKind::NamedComponent, 0, 15, {}, "", "Water"},
-        {FieldKind::NamedComponent, 0, 16, {}, "", "Oxygen"},
-        {FieldKind::NamedComponent, 0, 17, {}, "", "Nitrogen"},
     };
+    AddAirComponents(r.data.fields, 15);
     return r;
 }
 

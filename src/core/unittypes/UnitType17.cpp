@@ -36,10 +36,8 @@ template <> UnitTypeRecord DescribeUnitType<17>()
         {FieldKind::Source, 10, 10, {}, SourceMessage},
         {FieldKind::Number, 11, 11, {}, HotAirOutletHumidityMessage},
         {FieldKind::Number, 12, 12, {}, HotAirOutletTemperatureMessage},
-        {FieldKind::NamedComponent, 0, 13, {}, "", "Water"},
-        {FieldKind::NamedComponent, 0, 14, {}, "", "Oxygen"},
-        {FieldKind::NamedComponent, 0, 15, {}, "", "Nitrogen"},
     };
+    AddAirComponents(r.data.fields, 13);
     return r;
 }
 

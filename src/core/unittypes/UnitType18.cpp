@@ -47,10 +47,8 @@ template <> UnitTypeRecord DescribeUnitType<18>()
             {FieldKind::Number, 12, 12, {}, h2},
             {FieldKind::Number, 13, 13, {}, ta1},
             {FieldKind::Number, 14, 14, {}, ta2},
-            {FieldKind::NamedComponent, 0, 15, {}, "", "Water"},
-            {FieldKind::NamedComponent, 0, 16, {}, "", "Oxygen"},
-            {FieldKind::NamedComponent, 0, 17, {}, "", "Nitrogen"},
         };
+        AddAirComponents(r.data.fields, 15);
     }
     return r;
 }

@@ -27,11 +27,14 @@ UnitTypeInfo Window(int insideHeight, int descriptionHeight, int quitWidth, cons
 VariantRecord Variant(char letter, int inletCount, int lastColumnPerComponent, int lastColumnBase);
 // A variant whose pick leaves LastColumn to the data window.
 VariantRecord VariantKeepingLastColumn(char letter, int inletCount);
-// A variant of a type whose outlet count varies: its count, one inlet; the
-// LastColumn follows from the type's rule.
-VariantRecord VariantOfOutlets(char letter, int outlets);
+// The five variants of a type whose outlet count varies, "A" to "E" for 1 to
+// 5 outlets, each with one inlet; the LastColumn follows from the type's rule.
+std::vector<VariantRecord> VariantsOfOneToFiveOutlets();
 // The variant with a preset NonProcessCode in column 5 or 6.
 VariantRecord Preset(VariantRecord v, int column, float code);
+// The air's three components, looked up by name into `column` onwards:
+// water, oxygen, nitrogen.
+void AddAirComponents(std::vector<FieldRow> &fields, int column);
 
 // Messages several unit types share.
 inline constexpr const char *StageTemperatureMessage = "Check specified stage evaporation temperature for mistakes";

@@ -69,12 +69,22 @@ VariantRecord VariantKeepingLastColumn(char letter, int inletCount)
     return v;
 }
 
-VariantRecord VariantOfOutlets(char letter, int outlets)
+std::vector<VariantRecord> VariantsOfOneToFiveOutlets()
 {
-    VariantRecord v;
-    v.letter = letter;
-    v.outlets = outlets;
-    return v;
+    std::vector<VariantRecord> out;
+    for (int n = 1; n <= MaxOutlets; ++n) {
+        VariantRecord v;
+        v.letter = static_cast<char>('A' + n - 1);
+        v.outlets = n;
+        out.push_back(v);
+    }
+    return out;
+}
+
+void AddAirComponents(std::vector<FieldRow> &fields, int column)
+{
+    for (const char *name : {"Water", "Oxygen", "Nitrogen"})
+        fields.push_back({FieldKind::NamedComponent, 0, column++, {}, "", name});
 }
 
 VariantRecord Preset(VariantRecord v, int column, float code)
