@@ -23,7 +23,7 @@ constexpr QRgb LinkBlue = qRgb(0, 0, 192);
 void helpLook(Form *f, const char *caption)
 {
     f->setWindowTitle(QString::fromUtf8(caption));
-    f->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    f->setFont(WindowFont());
     QPalette p = f->palette();
     p.setColor(QPalette::Window, p.color(QPalette::HighlightedText));
     f->setPalette(p);

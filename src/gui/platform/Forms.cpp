@@ -38,11 +38,11 @@ void SetFormArea(QMdiArea *a)
     // The program's colours are the application's, set once: a palette set
     // on each window would be a new one at every opening, and the style
     // would then draw every button and box afresh instead of from its cache.
-    static const bool coloured = [] {
+    static bool coloured = false;
+    if (!coloured) {
         QApplication::setPalette(ProgramPalette());
-        return true;
-    }();
-    (void)coloured;
+        coloured = true;
+    }
     area() = a;
     // Qt's area has no scroll bars; a window that opens partly outside the
     // area would keep its buttons out of reach.
