@@ -7,8 +7,9 @@
 // close through the runtime, destroyed) many times; beside its median time
 // stands the median time of its floor: a bare window of plain Qt code with the
 // same number and kinds of controls, with the same texts, pictures, list items
-// and places, but none of our fonts, control colours or fitting (a window
-// with colours of its own gives its floor the same palette). The floor is made by
+// and places, but none of our control fonts, control colours or fitting (a
+// window or frame with a font or colours of its own, which its controls
+// inherit, gives its floor's the same). The floor is made by
 // looking at the window once it is open, so a new window needs only a row in
 // windowTable().
 //
@@ -96,13 +97,48 @@ const char *kindWord(Kind k)
     return "";
 }
 
+// The font and colours a window or a frame sets on itself, which its
+// controls inherit.
+struct OwnLook {
+    bool ownFont = false;
+    QFont font;
+    bool ownPalette = false;
+    QPalette palette;
+    bool filled = false;
+
+    static OwnLook of(const QWidget *w)
+    {
+        OwnLook l;
+        l.ownFont = w->testAttribute(Qt::WA_SetFont);
+        l.font = w->font();
+        l.ownPalette = w->testAttribute(Qt::WA_SetPalette);
+        l.palette = w->palette();
+        l.filled = w->autoFillBackground();
+        return l;
+    }
+
+    // Set before the controls are made, so that they inherit it as they are.
+    void applyTo(QWidget *w) const
+    {
+        if (ownFont)
+            w->setFont(font);
+        if (ownPalette)
+            w->setPalette(palette);
+        if (filled)
+            w->setAutoFillBackground(true);
+    }
+};
+
 struct Control {
     Kind kind;
-    QRect place;   // in the window's client area
+    int container = -1;   // the frame it stands in, or -1 for the window
+    QRect place;          // in its container
     QString text;
     QPixmap picture;
     QStringList items;
     bool editable = false;
+    QString name;
+    OwnLook look;   // of a frame
     bool hidden = false;
     bool disabled = false;
     QString accessibleName;
@@ -115,10 +151,7 @@ struct Shape {
     Host host = Host::TopLevel;
     QSize size;
     QString title;
-    // The window's own colours, which its controls inherit.
-    bool ownPalette = false;
-    QPalette palette;
-    bool filled = false;
+    OwnLook look;
     std::vector<Control> controls;
 
     QString summary() const
@@ -154,8 +187,8 @@ Kind kindOf(QWidget *w)
     return Kind::Other;
 }
 
-// The controls of `w` and of the frames in it, placed in `top`'s client area.
-void collect(QWidget *top, QWidget *w, std::vector<Control> &out)
+// The controls of `w` and of the frames in it, each placed in its frame.
+void collect(QWidget *w, int container, std::vector<Control> &out)
 {
     for (QObject *o : w->children()) {
         auto *c = qobject_cast<QWidget *>(o);
@@ -163,7 +196,9 @@ void collect(QWidget *top, QWidget *w, std::vector<Control> &out)
             continue;
         Control ctl;
         ctl.kind = kindOf(c);
-        ctl.place = QRect(c->mapTo(top, QPoint(0, 0)), c->size());
+        ctl.container = container;
+        ctl.place = c->geometry();
+        ctl.name = c->objectName();
         ctl.hidden = c->isHidden();
         ctl.disabled = !c->isEnabled();
         ctl.accessibleName = c->accessibleName();
@@ -183,9 +218,12 @@ void collect(QWidget *top, QWidget *w, std::vector<Control> &out)
             for (int i = 0; i < lw->count(); ++i)
                 ctl.items << lw->item(i)->text();
         }
+        const bool frame = ctl.kind == Kind::Frame || ctl.kind == Kind::Other;
+        if (frame)
+            ctl.look = OwnLook::of(c);
         out.push_back(ctl);
-        if (ctl.kind == Kind::Frame || ctl.kind == Kind::Other)
-            collect(top, c, out);
+        if (frame)
+            collect(c, int(out.size()) - 1, out);
     }
 }
 
@@ -198,10 +236,8 @@ Shape shapeOf(QWidget *window)
         s.host = Host::Area;
     s.size = window->size();
     s.title = window->windowTitle();
-    s.ownPalette = window->testAttribute(Qt::WA_SetPalette);
-    s.palette = window->palette();
-    s.filled = window->autoFillBackground();
-    collect(window, window, s.controls);
+    s.look = OwnLook::of(window);
+    collect(window, -1, s.controls);
     return s;
 }
 
@@ -219,61 +255,70 @@ void destroyClosed()
 
 QMdiArea *benchArea = nullptr;
 
+// One bare control of the floor, made in `in`.
+QWidget *makeControl(const Control &c, QWidget *in)
+{
+    QWidget *made = nullptr;
+    switch (c.kind) {
+    case Kind::Label: {
+        auto *l = new QLabel(c.text, in);
+        if (!c.picture.isNull())
+            l->setPixmap(c.picture);
+        made = l;
+        break;
+    }
+    case Kind::Box: made = new QLineEdit(c.text, in); break;
+    case Kind::Button: made = new QPushButton(c.text, in); break;
+    case Kind::Combo: {
+        auto *cb = new QComboBox(in);
+        cb->setEditable(c.editable);
+        cb->addItems(c.items);
+        made = cb;
+        break;
+    }
+    case Kind::List: {
+        auto *lw = new QListWidget(in);
+        lw->addItems(c.items);
+        made = lw;
+        break;
+    }
+    case Kind::Option: made = new QRadioButton(c.text, in); break;
+    case Kind::Check: made = new QCheckBox(c.text, in); break;
+    case Kind::Frame: made = new QFrame(in); break;
+    case Kind::Other: made = new QWidget(in); break;
+    }
+    made->setObjectName(c.name);
+    made->setGeometry(c.place);
+    c.look.applyTo(made);
+    if (!c.accessibleName.isEmpty())
+        made->setAccessibleName(c.accessibleName);
+    if (!c.accessibleDescription.isEmpty())
+        made->setAccessibleDescription(c.accessibleDescription);
+    if (c.disabled)
+        made->setEnabled(false);
+    if (c.hidden)
+        made->hide();
+    return made;
+}
+
 // The floor's window: a plain QWidget (a QDialog for a dialog) with bare
 // controls, shown where the window shows and let paint; the frame it shows
-// in is returned. The controls are enabled, shown and read by assistive
-// tools as the window's are. The program's colours are the application's,
-// so both draw with them; a window that sets colours of its own on itself
-// gives them to its floor too, and a window that fills its ground has its
-// floor fill it.
+// in is returned. The controls are named, enabled, shown and read by
+// assistive tools as the window's are, each in its frame. The program's
+// colours are the application's, so both draw with them; a window or frame
+// that sets a font or colours of its own on itself, or fills its ground,
+// gives the same to its floor's, before its controls are made.
 QWidget *showFloor(const Shape &s)
 {
     QWidget *w = s.host == Host::Dialog ? new QDialog(benchArea->window()) : new QWidget;
     w->setWindowTitle(s.title);
     w->setFixedSize(s.size);
-    if (s.ownPalette)
-        w->setPalette(s.palette);
-    if (s.filled)
-        w->setAutoFillBackground(true);
-    for (const Control &c : s.controls) {
-        QWidget *made = nullptr;
-        switch (c.kind) {
-        case Kind::Label: {
-            auto *l = new QLabel(c.text, w);
-            if (!c.picture.isNull())
-                l->setPixmap(c.picture);
-            made = l;
-            break;
-        }
-        case Kind::Box: made = new QLineEdit(c.text, w); break;
-        case Kind::Button: made = new QPushButton(c.text, w); break;
-        case Kind::Combo: {
-            auto *cb = new QComboBox(w);
-            cb->setEditable(c.editable);
-            cb->addItems(c.items);
-            made = cb;
-            break;
-        }
-        case Kind::List: {
-            auto *lw = new QListWidget(w);
-            lw->addItems(c.items);
-            made = lw;
-            break;
-        }
-        case Kind::Option: made = new QRadioButton(c.text, w); break;
-        case Kind::Check: made = new QCheckBox(c.text, w); break;
-        case Kind::Frame: made = new QFrame(w); break;
-        case Kind::Other: made = new QWidget(w); break;
-        }
-        made->setGeometry(c.place);
-        if (!c.accessibleName.isEmpty())
-            made->setAccessibleName(c.accessibleName);
-        if (!c.accessibleDescription.isEmpty())
-            made->setAccessibleDescription(c.accessibleDescription);
-        if (c.disabled)
-            made->setEnabled(false);
-        if (c.hidden)
-            made->hide();
+    s.look.applyTo(w);
+    std::vector<QWidget *> made(s.controls.size());
+    for (size_t i = 0; i < s.controls.size(); ++i) {
+        const Control &c = s.controls[i];
+        QWidget *in = c.container < 0 ? w : made[size_t(c.container)];
+        made[i] = makeControl(c, in);
     }
     QWidget *frame = w;
     if (s.host == Host::Area)
@@ -602,6 +647,13 @@ public:
     void warningBox(const QString &, const QString &text) override { ++count; last = text; }
 };
 
+// Every opening after the first. A function of its own, so that a profile can
+// leave out the first opening, which also loads what the program keeps.
+[[gnu::noinline]] void openAgain(const WindowEntry &e)
+{
+    e.openClose(nullptr);
+}
+
 void benchWindows(int openings, const QString &only)
 {
     std::printf("%-20s %8s %8s %8s %6s   %s\n", "window", "first", "median", "floor", "ratio", "controls");
@@ -631,14 +683,14 @@ void benchWindows(int openings, const QString &only)
         const int warmUp = qMax(3, openings / 10);
         for (int i = 0; i < warmUp; ++i) {
             before();
-            e.openClose(nullptr);
+            openAgain(e);
             floorBefore();
             floor();
         }
         std::vector<double> own, bare;
         for (int i = 0; i < openings; ++i) {
             before();
-            own.push_back(timeMs([&] { e.openClose(nullptr); }));
+            own.push_back(timeMs([&] { openAgain(e); }));
             floorBefore();
             bare.push_back(timeMs(floor));
         }

@@ -4,6 +4,7 @@
 #include "core/platform/InstallFolder.h"
 #include "gui/platform/Twips.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHash>
@@ -26,9 +27,10 @@ constexpr QRgb Workspace = qRgb(171, 171, 171);
 
 // The diagram's labels take their colours from the frame's palette: each
 // label names the roles it draws its text and its background with, so none
-// needs a palette of its own. The frame's caption has a role of its own.
-constexpr QPalette::ColorRole CaptionInk = QPalette::WindowText;
-constexpr QPalette::ColorRole MagentaInk = QPalette::Text;
+// needs a palette of its own; a label's own role is the magenta one. The
+// frame's caption has a role of its own.
+constexpr QPalette::ColorRole CaptionInk = QPalette::Link;
+constexpr QPalette::ColorRole MagentaInk = QPalette::WindowText;
 constexpr QPalette::ColorRole OrangeInk = QPalette::ButtonText;
 constexpr QPalette::ColorRole WhitePaper = QPalette::Window;
 constexpr QPalette::ColorRole YellowPaper = QPalette::AlternateBase;
@@ -65,7 +67,8 @@ enum class Face { Terminal, Sans };
 
 void tint(QLabel *l, Ink ink, Paper paper, Face face)
 {
-    l->setForegroundRole(ink == Ink::Magenta ? MagentaInk : OrangeInk);
+    if (ink == Ink::Orange)
+        l->setForegroundRole(OrangeInk);
     if (paper == Paper::Yellow)
         l->setBackgroundRole(YellowPaper);
     l->setAutoFillBackground(true);
@@ -80,29 +83,42 @@ QPixmap ReadInstallPicture(const QString &file)
     if (file.isEmpty())
         return QPixmap();
     // The diagrams show a few pictures many times: each file is decoded once,
-    // and again when it has changed.
+    // and again when it has changed. A name found as written is found so
+    // again while its file is unchanged.
     struct Decoded {
+        QString path;
         FileStamp stamp;
-        QImage image;
+        QPixmap picture;
     };
-    static QHash<QString, Decoded> decoded;
+    static QHash<QString, Decoded> decoded;   // by the name under the install folder
+    static const bool cleared = [] {
+        // Pictures go with the application, not after it.
+        qAddPostRoutine([] { decoded.clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    const QString asWritten = InstallFolder() + QLatin1Char('/') + file;
+    auto it = decoded.find(asWritten);
+    if (it != decoded.end() && it->path == asWritten && it->stamp.stillHolds(FileStamp::of(asWritten)))
+        return it->picture;
     const QString path = InstallPath(file);
     const FileStamp now = FileStamp::of(path);
-    auto it = decoded.find(path);
-    if (it == decoded.end() || !it->stamp.stillHolds(now)) {
-        QImageReader reader(path);
-        it = decoded.insert(path, {now, reader.read()});
-    }
-    return QPixmap::fromImage(it->image);
+    if (it != decoded.end() && it->path == path && it->stamp.stillHolds(now))
+        return it->picture;
+    QImageReader reader(path);
+    it = decoded.insert(asWritten, {path, now, QPixmap::fromImage(reader.read())});
+    return it->picture;
 }
 
-DiagramView::DiagramView(QWidget *parent) : QGroupBox(parent), captionFont_(ProgramFont("MS Sans Serif", 8.25, true))
+DiagramView::DiagramView(QWidget *parent)
+    : QFrame(parent), title_(QStringLiteral("BLOCK FLOW DIAGRAM")), captionFont_(ProgramFont("MS Sans Serif", 8.25, true))
 {
     setObjectName(QStringLiteral("Frame1"));
-    setTitle(QStringLiteral("BLOCK FLOW DIAGRAM"));
+    setAccessibleName(title_);
     setAccessibleDescription(QStringLiteral("Frame1"));
     setFont(terminalFont());
     setPalette(framePalette());
+    setForegroundRole(CaptionInk);
     setAutoFillBackground(true);
     PlaceTwips(this, 120, 600, 10470, 2055);
 
@@ -233,8 +249,8 @@ void DiagramView::resetState()
     showState();
 }
 
-// A white frame with a thin border and its caption at the top left; the
-// style's own group box would tint the inside.
+// A white frame with a thin border and its caption at the top left, drawn as
+// a group box's, whose style would tint the inside.
 void DiagramView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -263,7 +279,7 @@ bool DiagramView::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
-    return QGroupBox::eventFilter(watched, event);
+    return QFrame::eventFilter(watched, event);
 }
 
 } // namespace tv

@@ -12,11 +12,10 @@
 #include "core/editor/Diagram.h"
 #include "gui/platform/Forms.h"
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QHash>
 #include <array>
 
-class QFrame;
 class QPixmap;
 
 namespace tv {
@@ -44,11 +43,14 @@ private:
 // empty name or a file that cannot be read.
 QPixmap ReadInstallPicture(const QString &file);
 
-class DiagramView : public QGroupBox {
+// A frame that draws its caption itself: a group box would lay out its
+// caption again at every event to it, and the diagram's labels send many.
+class DiagramView : public QFrame {
     Q_OBJECT
 public:
     // Creates Frame1 in `parent` at its design place (120, 600), hidden.
     explicit DiagramView(QWidget *parent);
+    QString title() const { return title_; }
 
     // Unit columns 1 to 10.
     ControlArray<ClickLabel, MaxUnits> Images;     // unit pictures
@@ -92,6 +94,7 @@ private:
     void showItem(QLabel *w, const DiagramItem &now, const DiagramItem &before, bool picture);
     void placeProductColumn(int units);
 
+    QString title_;
     QFont captionFont_;
     DiagramState state_;
     DiagramState drawn_;   // what the controls show

@@ -29,6 +29,8 @@ namespace tv {
 namespace {
 
 constexpr QRgb DarkBlue = qRgb(0, 0, 192);
+// Most controls are captions and boxes in bold: the window carries that font,
+// and the few others set their own.
 const Look Sans = Look().withFont("MS Sans Serif", 8.25);
 const Look Caption = (Sans | Bold).withInk(DarkBlue);
 const Look Narrow = Look().withFont("Arial Narrow", 8.25);
@@ -56,7 +58,7 @@ protected:
 frmUnits::frmUnits() : Form(QStringLiteral("frmUnits"), EditorInsideWidth, EditorOpeningInsideHeight)
 {
     setWindowTitle(QStringLiteral("Preparation of Block Flow Diagram and Units Selection"));
-    setFont(ProgramFont("MS Sans Serif", 8.25));
+    setFont(ProgramFont("MS Sans Serif", 8.25, true));
     Frame1 = new DiagramView(this);
     BuildControls(this, {
         {&Label1, "Label1", "TITLE:", {120, 180, 495, 255}, Caption},

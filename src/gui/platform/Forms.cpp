@@ -60,6 +60,10 @@ QMdiArea *FormArea()
 Form::Form(const QString &name, int clientWidthTwips, int clientHeightTwips)
 {
     setObjectName(name);
+    // Built before it joins the area, the window would look its screen up
+    // by position for every control that takes its font.
+    if (QMdiArea *a = FormArea())
+        setScreen(a->screen());
     clientTwips_ = QSize(clientWidthTwips, clientHeightTwips);
     applyFrameSize();
 }

@@ -156,6 +156,9 @@ void frmMain::load()
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     placementSetPx_ = FitPlacementPx(stored, available, dpi);
     placementSet_ = FittedPlacement(stored, placementSetPx_, dpi);
+    // Made now, the platform's window can tell its frame before it shows,
+    // where the platform knows it then: the window is laid out once.
+    create();
     setFrameGeometryPx(placementSetPx_);
 
     StartModel();
