@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QThread>
 
 using namespace tv;
 
@@ -71,6 +72,39 @@ private slots:
 
         QVERIFY(QFile::remove(folder.file("DatFile.Tmp")));
         QCOMPARE(InstallPath("datfile.tmp"), folder.file("datfile.tmp"));
+    }
+
+    // A kept reading is used while its file is unchanged, and read again when
+    // the file changes; a name first found under another case goes to the
+    // file of its exact name once that comes.
+    void cacheReadsAgainOnlyWhatChanged()
+    {
+        tvtest::TempInstallFolder folder;
+        folder.write("U02.bmp", "first");
+        folder.write("u03.BMP", "other case");
+        // A reading made within a step of the file clock after a change is
+        // not kept: let the files age past it.
+        QThread::msleep(150);
+        InstallFileCache<QByteArray> cache;
+        int reads = 0;
+        auto get = [&](const char *name) {
+            return cache.get(QString::fromLatin1(name), [&](const QString &path) {
+                ++reads;
+                QFile f(path);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            });
+        };
+        QCOMPARE(get("U02.bmp"), QByteArray("first"));
+        QCOMPARE(get("U02.bmp"), QByteArray("first"));
+        QCOMPARE(get("U03.bmp"), QByteArray("other case"));
+        QCOMPARE(get("U03.bmp"), QByteArray("other case"));
+        QCOMPARE(reads, 2);
+
+        folder.write("U02.bmp", "again");
+        QCOMPARE(get("U02.bmp"), QByteArray("again"));
+        folder.write("U03.bmp", "exact");
+        QCOMPARE(get("U03.bmp"), QByteArray("exact"));
+        QCOMPARE(reads, 4);
     }
 };
 

@@ -6,7 +6,6 @@
 #include "core/unittypes/UnitTypeRecord.h"
 
 #include <QFile>
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -293,22 +292,12 @@ bool PictureFileReadable(const QString &file)
 {
     if (file.isEmpty())
         return false;
-    // A diagram checks the same few pictures at every drawing: a file's
-    // answer is kept while its stamp holds.
-    struct Answer {
-        FileStamp stamp;
-        bool readable;
-    };
-    static QHash<QString, Answer> answers;
-    const QString path = InstallPath(file);
-    const FileStamp now = FileStamp::of(path);
-    const auto it = answers.constFind(path);
-    if (it != answers.constEnd() && it->stamp.stillHolds(now))
-        return it->readable;
-    QFile f(path);
-    const bool readable = f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && f.read(2) == "BM";
-    answers.insert(path, {now, readable});
-    return readable;
+    // A diagram checks the same few pictures at every drawing.
+    static InstallFileCache<bool> answers;
+    return answers.get(file, [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && f.read(2) == "BM";
+    });
 }
 
 bool LoadPicture(DiagramItem &picture, const QString &file)

@@ -3,6 +3,7 @@
 // it is opened. Names there match without regard to case, which a
 // case-sensitive file system needs code for.
 
+#include <QHash>
 #include <QString>
 
 namespace tv {
@@ -36,6 +37,38 @@ struct FileStamp {
     // Whether a reading stamped with this stamp still holds for a file whose
     // stamp is now `current`.
     bool stillHolds(const FileStamp &current) const;
+};
+
+// What was read from files of the install folder, each kept while its file
+// is unchanged. A name that was found as written costs one stat to check;
+// any other is resolved again first, as a file of its name under another
+// case may have come or gone.
+template <class T> class InstallFileCache {
+public:
+    // The value for `name`, read by `read(path)` when nothing kept holds.
+    template <class Read> T get(const QString &name, Read read)
+    {
+        const QString asWritten = InstallFolder() + QLatin1Char('/') + name;
+        auto it = entries_.find(asWritten);
+        if (it != entries_.end() && it->path == asWritten && it->stamp.stillHolds(FileStamp::of(asWritten)))
+            return it->value;
+        const QString path = InstallPath(name);
+        const FileStamp now = FileStamp::of(path);
+        if (it != entries_.end() && it->path == path && it->stamp.stillHolds(now))
+            return it->value;
+        T value = read(path);
+        entries_.insert(asWritten, {path, now, value});
+        return value;
+    }
+    void clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        QString path;
+        FileStamp stamp;
+        T value;
+    };
+    QHash<QString, Entry> entries_;
 };
 
 } // namespace tv

@@ -83,31 +83,15 @@ QPixmap ReadInstallPicture(const QString &file)
     if (file.isEmpty())
         return QPixmap();
     // The diagrams show a few pictures many times: each file is decoded once,
-    // and again when it has changed. A name found as written is found so
-    // again while its file is unchanged.
-    struct Decoded {
-        QString path;
-        FileStamp stamp;
-        QPixmap picture;
-    };
-    static QHash<QString, Decoded> decoded;   // by the name under the install folder
-    static const bool cleared = [] {
+    // and again when it has changed.
+    static InstallFileCache<QPixmap> decoded;
+    static const bool clearedAtExit = [] {
         // Pictures go with the application, not after it.
         qAddPostRoutine([] { decoded.clear(); });
         return true;
     }();
-    Q_UNUSED(cleared);
-    const QString asWritten = InstallFolder() + QLatin1Char('/') + file;
-    auto it = decoded.find(asWritten);
-    if (it != decoded.end() && it->path == asWritten && it->stamp.stillHolds(FileStamp::of(asWritten)))
-        return it->picture;
-    const QString path = InstallPath(file);
-    const FileStamp now = FileStamp::of(path);
-    if (it != decoded.end() && it->path == path && it->stamp.stillHolds(now))
-        return it->picture;
-    QImageReader reader(path);
-    it = decoded.insert(asWritten, {path, now, QPixmap::fromImage(reader.read())});
-    return it->picture;
+    Q_UNUSED(clearedAtExit);
+    return decoded.get(file, [](const QString &path) { return QPixmap::fromImage(QImageReader(path).read()); });
 }
 
 DiagramView::DiagramView(QWidget *parent)
