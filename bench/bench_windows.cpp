@@ -6,12 +6,12 @@
 // Each window is opened the way the program opens it (first touch, show,
 // close through the runtime, destroyed) many times; beside its median time
 // stands the median time of its floor: a bare window of plain Qt code with the
-// same number and kinds of controls, with the same texts, pictures, list items
-// and places, but none of our control fonts, control colours or fitting (a
-// window or frame with a font or colours of its own, which its controls
-// inherit, gives its floor's the same). The floor is made by
-// looking at the window once it is open, so a new window needs only a row in
-// windowTable().
+// same number and kinds of controls, with the same texts (a label's aligned and
+// in lines as the window's), pictures, list items and places, each in its
+// frame, and with the fonts and colours the window shows, each set once where
+// it first differs from what would be inherited; none of our fitting or other
+// work. The floor is made by looking at the window once it is open, so a new
+// window needs only a row in windowTable().
 //
 // The bank rewrite is timed at 1,000 and 100,000 entries beside its floor:
 // reading the bank and saving its bytes whole to the scratch file and to the
@@ -97,8 +97,8 @@ const char *kindWord(Kind k)
     return "";
 }
 
-// The font and colours a window or a frame sets on itself, which its
-// controls inherit.
+// The font and colours a window or a control sets on itself where they are
+// not those it would inherit from its frame, and whether it fills its ground.
 struct OwnLook {
     bool ownFont = false;
     QFont font;
@@ -106,18 +106,19 @@ struct OwnLook {
     QPalette palette;
     bool filled = false;
 
-    static OwnLook of(const QWidget *w)
+    static OwnLook of(const QWidget *w, const QWidget *container)
     {
         OwnLook l;
-        l.ownFont = w->testAttribute(Qt::WA_SetFont);
+        l.ownFont = w->testAttribute(Qt::WA_SetFont) && (!container || w->font() != container->font());
         l.font = w->font();
-        l.ownPalette = w->testAttribute(Qt::WA_SetPalette);
+        l.ownPalette = w->testAttribute(Qt::WA_SetPalette) && (!container || w->palette() != container->palette());
         l.palette = w->palette();
         l.filled = w->autoFillBackground();
         return l;
     }
 
-    // Set before the controls are made, so that they inherit it as they are.
+    // Set before a frame's controls are made, so that they inherit it as
+    // they are.
     void applyTo(QWidget *w) const
     {
         if (ownFont)
@@ -137,8 +138,10 @@ struct Control {
     QPixmap picture;
     QStringList items;
     bool editable = false;
+    bool wordWrap = false;   // a label's text in lines
+    Qt::Alignment alignment;
     QString name;
-    OwnLook look;   // of a frame
+    OwnLook look;
     bool hidden = false;
     bool disabled = false;
     QString accessibleName;
@@ -206,6 +209,8 @@ void collect(QWidget *w, int container, std::vector<Control> &out)
         if (auto *l = qobject_cast<QLabel *>(c)) {
             ctl.text = l->text();
             ctl.picture = l->pixmap();
+            ctl.wordWrap = l->wordWrap();
+            ctl.alignment = l->alignment();
         } else if (auto *e = qobject_cast<QLineEdit *>(c)) {
             ctl.text = e->text();
         } else if (auto *b = qobject_cast<QAbstractButton *>(c)) {
@@ -219,8 +224,7 @@ void collect(QWidget *w, int container, std::vector<Control> &out)
                 ctl.items << lw->item(i)->text();
         }
         const bool frame = ctl.kind == Kind::Frame || ctl.kind == Kind::Other;
-        if (frame)
-            ctl.look = OwnLook::of(c);
+        ctl.look = OwnLook::of(c, w);
         out.push_back(ctl);
         if (frame)
             collect(c, int(out.size()) - 1, out);
@@ -236,7 +240,7 @@ Shape shapeOf(QWidget *window)
         s.host = Host::Area;
     s.size = window->size();
     s.title = window->windowTitle();
-    s.look = OwnLook::of(window);
+    s.look = OwnLook::of(window, nullptr);
     collect(window, -1, s.controls);
     return s;
 }
@@ -264,6 +268,8 @@ QWidget *makeControl(const Control &c, QWidget *in)
         auto *l = new QLabel(c.text, in);
         if (!c.picture.isNull())
             l->setPixmap(c.picture);
+        l->setAlignment(c.alignment);
+        l->setWordWrap(c.wordWrap);
         made = l;
         break;
     }
@@ -305,9 +311,9 @@ QWidget *makeControl(const Control &c, QWidget *in)
 // controls, shown where the window shows and let paint; the frame it shows
 // in is returned. The controls are named, enabled, shown and read by
 // assistive tools as the window's are, each in its frame. The program's
-// colours are the application's, so both draw with them; a window or frame
-// that sets a font or colours of its own on itself, or fills its ground,
-// gives the same to its floor's, before its controls are made.
+// colours are the application's, so both draw with them; a window or control
+// whose font or colours are not those it would inherit, or that fills its
+// ground, gives the same to its floor's, a frame before its controls are made.
 QWidget *showFloor(const Shape &s)
 {
     QWidget *w = s.host == Host::Dialog ? new QDialog(benchArea->window()) : new QWidget;
@@ -337,10 +343,17 @@ QWidget *showFloor(const Shape &s)
     destroyClosed();
 }
 
+// A menu of the main window: its title and its commands' texts, a null text
+// for a separator.
+struct MenuShape {
+    QString title;
+    QStringList commands;
+};
+
 // The main window's floor: a main window with a multiple-document area, a
-// status bar with one label and menus of the same number of commands, of the
-// same size.
-[[gnu::noinline]] void openCloseMainFloor(const Shape &s, const std::vector<int> &menuSizes)
+// status bar with one label and the same menus and commands, named as the
+// window's, of the same size.
+[[gnu::noinline]] void openCloseMainFloor(const Shape &s, const std::vector<MenuShape> &menus)
 {
     auto *w = new QMainWindow;
     w->resize(s.size);
@@ -348,10 +361,11 @@ QWidget *showFloor(const Shape &s)
     auto *bar = new QStatusBar(w);
     bar->addWidget(new QLabel(QStringLiteral("Status"), bar));
     w->setStatusBar(bar);
-    for (int n : menuSizes) {
-        QMenu *m = w->menuBar()->addMenu(QStringLiteral("Menu"));
-        for (int i = 0; i < n; ++i)
-            m->addAction(QStringLiteral("Command"));
+    for (const MenuShape &menu : menus) {
+        QMenu *m = w->menuBar()->addMenu(menu.title);
+        m->setObjectName(menu.title);
+        for (const QString &text : menu.commands)
+            (text.isNull() ? m->addSeparator() : m->addAction(text))->setObjectName(text);
     }
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
@@ -376,7 +390,7 @@ template <class F> void openCloseForm(const Inspect &inspect)
     destroyClosed();
 }
 
-std::vector<int> mainMenuSizes;
+std::vector<MenuShape> mainMenus;
 
 void openCloseMain(const Inspect &inspect)
 {
@@ -385,10 +399,15 @@ void openCloseMain(const Inspect &inspect)
     settle();
     if (inspect) {
         inspect(w);
-        mainMenuSizes.clear();
-        for (QAction *a : w->menuBar()->actions())
-            if (a->menu())
-                mainMenuSizes.push_back(a->menu()->actions().size());
+        mainMenus.clear();
+        for (QAction *a : w->menuBar()->actions()) {
+            if (!a->menu())
+                continue;
+            MenuShape menu{a->menu()->title(), {}};
+            for (QAction *c : a->menu()->actions())
+                menu.commands << (c->isSeparator() ? QString() : c->text());
+            mainMenus.push_back(menu);
+        }
     }
     w->close();
     delete w;
@@ -586,7 +605,7 @@ template <int P> void addHelpPages(std::vector<WindowEntry> &table)
 std::vector<WindowEntry> windowTable()
 {
     std::vector<WindowEntry> table = {
-        {"frmMain", openCloseMain, [](const Shape &s) { openCloseMainFloor(s, mainMenuSizes); }, readSettings},
+        {"frmMain", openCloseMain, [](const Shape &s) { openCloseMainFloor(s, mainMenus); }, readSettings},
         {"frmAbout", openCloseAbout},
         {"frmProp", openCloseForm<tv::frmProp>},
         {"frmAgri", openCloseForm<tv::frmAgri>},

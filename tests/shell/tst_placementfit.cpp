@@ -43,6 +43,29 @@ private slots:
         QCOMPARE(TwipsToPxAt(twips, Dpi), px);
     }
 
+    // The store keeps the shortest text that reads back as the value.
+    void placementTexts_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole twips") << 1500.0f << "1500";
+        QTest::newRow("negative") << -1500.0f << "-1500";
+        QTest::newRow("zero") << 0.0f << "0";
+        QTest::newRow("negative zero") << -0.0f << "0";
+        QTest::newRow("seven digits") << 9999999.0f << "9999999";
+        QTest::newRow("ten million") << 1e7f << "1e+07";
+        QTest::newRow("eight digits") << 16777216.0f << "16777216";
+        QTest::newRow("a fraction") << 7.5f << "7.5";
+        QTest::newRow("largest float") << std::numeric_limits<float>::max() << "3.4028235e+38";
+    }
+    void placementTexts()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(PlacementText(value), text);
+        QCOMPARE(PlacementNumber(text, 1.0f), value);
+    }
+
     void pixelsToTwipsInSixtyFourBits()
     {
         // 32-bit arithmetic overflowed from 1491309 pixels on (px * 1440).

@@ -62,6 +62,10 @@ float PlacementNumber(const QString &text, float fallback)
 
 QString PlacementText(float value)
 {
+    // Whole twips, as nearly every placement is: below ten million their
+    // digits are the shortest text, the one the search below would find.
+    if (value == std::trunc(value) && std::fabs(value) < 1e7f)
+        return QString::number(static_cast<qint64>(value));
     for (int digits = 7; digits < 9; ++digits) {
         const QString s = QString::number(static_cast<double>(value), 'g', digits);
         if (PlacementNumber(s, std::numeric_limits<float>::quiet_NaN()) == value)
@@ -72,9 +76,12 @@ QString PlacementText(float value)
 
 Placement LoadPlacement()
 {
-    std::vector<std::pair<QString, QString>> keys;
-    for (const Key &k : Keys)
-        keys.emplace_back(QString::fromLatin1(k.name), PlacementText(k.fallback));
+    static const std::vector<std::pair<QString, QString>> keys = [] {
+        std::vector<std::pair<QString, QString>> k;
+        for (const Key &key : Keys)
+            k.emplace_back(QString::fromLatin1(key.name), PlacementText(key.fallback));
+        return k;
+    }();
     const QStringList texts = GetSettings(QString::fromLatin1(AppTitle), Section, keys);
     Placement p;
     for (std::size_t i = 0; i < std::size(Keys); ++i)

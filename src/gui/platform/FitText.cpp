@@ -26,9 +26,10 @@ QFont fontAtStep(QFont f, int step)
     return f;
 }
 
-// A text, the room it may take and the font it starts from.
+// A text (a list's entries, each on a line of its own), the room each may
+// take and the font it starts from.
 struct TextRoom {
-    QString text;
+    QStringList texts;
     QSize room;
     bool wrap = false;
     QFont font;
@@ -40,16 +41,16 @@ TextRoom textRoom(const TextPlace &place)
     t.room = place.control->size();
     t.font = place.control->font();
     if (auto *label = qobject_cast<QLabel *>(place.control)) {
-        t.text = label->text();
+        t.texts = QStringList{label->text()};
         t.room = label->contentsRect().size();
         t.wrap = label->wordWrap();
     } else if (auto *list = qobject_cast<QListWidget *>(place.control)) {
-        // The widest entry, beside the vertical scroll bar that a long list
-        // shows and the margins an item keeps.
+        // Every entry, beside the vertical scroll bar that a long list shows
+        // and the margins an item keeps; they are measured only when the
+        // answer is not known yet.
         const QFontMetrics fm(t.font);
         for (int i = 0; i < list->count(); ++i)
-            if (fm.horizontalAdvance(list->item(i)->text()) > fm.horizontalAdvance(t.text))
-                t.text = list->item(i)->text();
+            t.texts << list->item(i)->text();
         QStyle *style = list->style();
         int width = list->width() - 2 * list->frameWidth() - 4 - 2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list);
         if (list->count() * fm.height() > list->height() - 2 * list->frameWidth())
@@ -58,11 +59,11 @@ TextRoom textRoom(const TextPlace &place)
     } else if (qobject_cast<QRadioButton *>(place.control) || qobject_cast<QCheckBox *>(place.control)) {
         // Room beside the round or square indicator and its spacing.
         auto *button = static_cast<QAbstractButton *>(place.control);
-        t.text = button->text();
-        const int overhead = button->sizeHint().width() - QFontMetrics(t.font).horizontalAdvance(t.text);
+        t.texts = QStringList{button->text()};
+        const int overhead = button->sizeHint().width() - QFontMetrics(t.font).horizontalAdvance(button->text());
         t.room.setWidth(t.room.width() - overhead);
     } else if (auto *button = qobject_cast<QAbstractButton *>(place.control)) {
-        t.text = button->text();
+        t.texts = QStringList{button->text()};
         QStyleOptionButton opt;
         opt.initFrom(button);
         const QSize wide(1000, 0);
@@ -76,13 +77,20 @@ TextRoom textRoom(const TextPlace &place)
 
 bool textFits(const TextRoom &t, const QFont &f)
 {
-    if (t.text.isEmpty())
-        return true;
     const QFontMetrics fm(f);
-    if (!t.wrap)
-        return fm.horizontalAdvance(t.text) <= t.room.width() && fm.height() <= t.room.height();
-    const QRect r = fm.boundingRect(QRect(0, 0, t.room.width(), 10000), Qt::TextWordWrap | Qt::AlignCenter, t.text);
-    return r.width() <= t.room.width() && r.height() <= t.room.height();
+    for (const QString &text : t.texts) {
+        if (text.isEmpty())
+            continue;
+        if (!t.wrap) {
+            if (fm.horizontalAdvance(text) > t.room.width() || fm.height() > t.room.height())
+                return false;
+            continue;
+        }
+        const QRect r = fm.boundingRect(QRect(0, 0, t.room.width(), 10000), Qt::TextWordWrap | Qt::AlignCenter, text);
+        if (r.width() > t.room.width() || r.height() > t.room.height())
+            return false;
+    }
+    return true;
 }
 
 // The question a window asks of its texts: each text, its room and its font.
@@ -96,7 +104,7 @@ struct FitKey {
         for (size_t i = 0; i < rooms.size(); ++i) {
             const TextRoom &a = rooms[i];
             const TextRoom &b = o.rooms[i];
-            if (a.room != b.room || a.wrap != b.wrap || a.text != b.text || !(a.font == b.font))
+            if (a.room != b.room || a.wrap != b.wrap || a.texts != b.texts || !(a.font == b.font))
                 return false;
         }
         return true;
@@ -108,7 +116,8 @@ size_t qHash(const FitKey &k, size_t seed = 0)
     QtPrivate::QHashCombine combine;
     for (const TextRoom &t : k.rooms) {
         seed = combine(seed, t.font);
-        seed = combine(seed, t.text);
+        for (const QString &text : t.texts)
+            seed = combine(seed, text);
         seed = combine(seed, t.room.width());
         seed = combine(seed, t.room.height());
         seed = combine(seed, t.wrap);
