@@ -46,6 +46,7 @@
 #include "gui/shell/frmMain.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +141,8 @@ struct Control {
     bool editable = false;
     bool wordWrap = false;   // a label's text in lines
     Qt::Alignment alignment;
+    int frameStyle = 0;      // a label's border, a frame's box or line
+    int lineWidth = 1;
     QString name;
     OwnLook look;
     bool hidden = false;
@@ -154,6 +157,7 @@ struct Shape {
     Host host = Host::TopLevel;
     QSize size;
     QString title;
+    Qt::WindowModality modality = Qt::NonModal;
     OwnLook look;
     std::vector<Control> controls;
 
@@ -202,6 +206,10 @@ void collect(QWidget *w, int container, std::vector<Control> &out)
         ctl.container = container;
         ctl.place = c->geometry();
         ctl.name = c->objectName();
+        if (auto *f = qobject_cast<QFrame *>(c); f && !qobject_cast<QAbstractScrollArea *>(c)) {
+            ctl.frameStyle = f->frameStyle();
+            ctl.lineWidth = f->lineWidth();
+        }
         ctl.hidden = c->isHidden();
         ctl.disabled = !c->isEnabled();
         ctl.accessibleName = c->accessibleName();
@@ -240,6 +248,7 @@ Shape shapeOf(QWidget *window)
         s.host = Host::Area;
     s.size = window->size();
     s.title = window->windowTitle();
+    s.modality = window->windowModality();
     s.look = OwnLook::of(window, nullptr);
     collect(window, -1, s.controls);
     return s;
@@ -294,6 +303,10 @@ QWidget *makeControl(const Control &c, QWidget *in)
     case Kind::Other: made = new QWidget(in); break;
     }
     made->setObjectName(c.name);
+    if (auto *f = qobject_cast<QFrame *>(made); f && c.frameStyle != 0) {
+        f->setFrameStyle(c.frameStyle);
+        f->setLineWidth(c.lineWidth);
+    }
     made->setGeometry(c.place);
     c.look.applyTo(made);
     if (!c.accessibleName.isEmpty())
@@ -318,6 +331,7 @@ QWidget *showFloor(const Shape &s)
 {
     QWidget *w = s.host == Host::Dialog ? new QDialog(benchArea->window()) : new QWidget;
     w->setWindowTitle(s.title);
+    w->setWindowModality(s.modality);
     w->setFixedSize(s.size);
     s.look.applyTo(w);
     std::vector<QWidget *> made(s.controls.size());
