@@ -109,9 +109,8 @@ class StoreLines {
 public:
     explicit StoreLines(const QString &path) : file_(path)
     {
-        if (!QFileInfo::exists(path))
-            return;
-        if (!file_.open(QIODevice::ReadOnly))
+        // Asked only when the opening fails: most stores are there.
+        if (!file_.open(QIODevice::ReadOnly) && QFileInfo::exists(path))
             failed_ = true;
     }
 
