@@ -233,8 +233,8 @@ void DiagramView::resetState()
     showState();
 }
 
-// A white frame with a thin border and its caption at the top left, drawn as
-// a group box's, whose style would tint the inside.
+// A white frame with a thin border and its caption at the top left, as a
+// group box shows it; the style's own group box would tint the inside.
 void DiagramView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
