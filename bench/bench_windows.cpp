@@ -8,9 +8,10 @@
 // stands the median time of its floor: a bare window of plain Qt code with the
 // same number and kinds of controls, with the same texts (a label's aligned and
 // in lines as the window's), pictures, list items and places, each in its
-// frame, and with the fonts and colours the window shows, each set once where
-// it first differs from what would be inherited; none of our fitting or other
-// work. The floor is made by looking at the window once it is open, so a new
+// frame, and with the fonts and colours the window shows: a window's or
+// frame's font is the one most of its controls show, and a control sets a font
+// or colours of its own only where it shows others than it would inherit; none
+// of our fitting or other work. The floor is made by looking at the window once it is open, so a new
 // window needs only a row in windowTable().
 //
 // The bank rewrite is timed at 1,000 and 100,000 entries beside its floor:
@@ -98,11 +99,9 @@ const char *kindWord(Kind k)
     return "";
 }
 
-// The font and colours a window or a control sets on itself where they are
-// not those it would inherit from its frame, and whether it fills its ground.
+// The colours a window or a control sets on itself where they are not those
+// it would inherit from its frame, and whether it fills its ground.
 struct OwnLook {
-    bool ownFont = false;
-    QFont font;
     bool ownPalette = false;
     QPalette palette;
     bool filled = false;
@@ -110,8 +109,6 @@ struct OwnLook {
     static OwnLook of(const QWidget *w, const QWidget *container)
     {
         OwnLook l;
-        l.ownFont = w->testAttribute(Qt::WA_SetFont) && (!container || w->font() != container->font());
-        l.font = w->font();
         l.ownPalette = w->testAttribute(Qt::WA_SetPalette) && (!container || w->palette() != container->palette());
         l.palette = w->palette();
         l.filled = w->autoFillBackground();
@@ -122,8 +119,6 @@ struct OwnLook {
     // they are.
     void applyTo(QWidget *w) const
     {
-        if (ownFont)
-            w->setFont(font);
         if (ownPalette)
             w->setPalette(palette);
         if (filled)
@@ -141,9 +136,10 @@ struct Control {
     bool editable = false;
     bool wordWrap = false;   // a label's text in lines
     Qt::Alignment alignment;
-    int frameStyle = 0;      // a label's border, a frame's box or line
+    int frameStyle = QFrame::NoFrame;   // a label's border, a frame's box or line
     int lineWidth = 1;
     QString name;
+    QFont font;   // the font it shows
     OwnLook look;
     bool hidden = false;
     bool disabled = false;
@@ -158,6 +154,8 @@ struct Shape {
     QSize size;
     QString title;
     Qt::WindowModality modality = Qt::NonModal;
+    Qt::WindowFlags frameFlags;   // in the area: its frame's decorations
+    QFont font;
     OwnLook look;
     std::vector<Control> controls;
 
@@ -206,6 +204,7 @@ void collect(QWidget *w, int container, std::vector<Control> &out)
         ctl.container = container;
         ctl.place = c->geometry();
         ctl.name = c->objectName();
+        ctl.font = c->font();
         if (auto *f = qobject_cast<QFrame *>(c); f && !qobject_cast<QAbstractScrollArea *>(c)) {
             ctl.frameStyle = f->frameStyle();
             ctl.lineWidth = f->lineWidth();
@@ -244,11 +243,14 @@ Shape shapeOf(QWidget *window)
     Shape s;
     if (qobject_cast<QDialog *>(window))
         s.host = Host::Dialog;
-    else if (qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+    else if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
         s.host = Host::Area;
+        s.frameFlags = sub->windowFlags();
+    }
     s.size = window->size();
     s.title = window->windowTitle();
     s.modality = window->windowModality();
+    s.font = window->font();
     s.look = OwnLook::of(window, nullptr);
     collect(window, -1, s.controls);
     return s;
@@ -268,47 +270,81 @@ void destroyClosed()
 
 QMdiArea *benchArea = nullptr;
 
-// One bare control of the floor, made in `in`.
-QWidget *makeControl(const Control &c, QWidget *in)
+// The fonts of the floor's window (first) and of each control after it, set
+// the cheapest way, whichever way the window sets them: a window or frame
+// carries the font most of its controls show, so that they inherit it, and
+// only a control in another font sets its own.
+std::vector<QFont> floorFonts(const Shape &s)
+{
+    const auto mostShown = [&](int container, const QFont &own) {
+        std::vector<std::pair<QFont, int>> counts;
+        for (const Control &c : s.controls) {
+            if (c.container != container)
+                continue;
+            auto it = std::find_if(counts.begin(), counts.end(), [&](const auto &e) { return e.first == c.font; });
+            if (it == counts.end())
+                counts.emplace_back(c.font, 1);
+            else
+                ++it->second;
+        }
+        QFont f = counts.empty() ? own
+                                 : std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+                                       return a.second < b.second;
+                                   })->first;
+        // Whole, as the control shows it: nothing of it comes from where the
+        // floor puts it.
+        f.setResolveMask(QFont::AllPropertiesResolved);
+        return f;
+    };
+    std::vector<QFont> fonts{mostShown(-1, s.font)};
+    for (size_t i = 0; i < s.controls.size(); ++i)
+        fonts.push_back(mostShown(int(i), s.controls[i].font));
+    return fonts;
+}
+
+// One bare control of the floor in its font, made in `in`: its look first,
+// then its texts, so that they are laid out once.
+QWidget *makeControl(const Control &c, QWidget *in, const QFont &font)
 {
     QWidget *made = nullptr;
     switch (c.kind) {
-    case Kind::Label: {
-        auto *l = new QLabel(c.text, in);
-        if (!c.picture.isNull())
-            l->setPixmap(c.picture);
-        l->setAlignment(c.alignment);
-        l->setWordWrap(c.wordWrap);
-        made = l;
-        break;
-    }
-    case Kind::Box: made = new QLineEdit(c.text, in); break;
-    case Kind::Button: made = new QPushButton(c.text, in); break;
-    case Kind::Combo: {
-        auto *cb = new QComboBox(in);
-        cb->setEditable(c.editable);
-        cb->addItems(c.items);
-        made = cb;
-        break;
-    }
-    case Kind::List: {
-        auto *lw = new QListWidget(in);
-        lw->addItems(c.items);
-        made = lw;
-        break;
-    }
-    case Kind::Option: made = new QRadioButton(c.text, in); break;
-    case Kind::Check: made = new QCheckBox(c.text, in); break;
+    case Kind::Label: made = new QLabel(in); break;
+    case Kind::Box: made = new QLineEdit(in); break;
+    case Kind::Button: made = new QPushButton(in); break;
+    case Kind::Combo: made = new QComboBox(in); break;
+    case Kind::List: made = new QListWidget(in); break;
+    case Kind::Option: made = new QRadioButton(in); break;
+    case Kind::Check: made = new QCheckBox(in); break;
     case Kind::Frame: made = new QFrame(in); break;
     case Kind::Other: made = new QWidget(in); break;
     }
     made->setObjectName(c.name);
-    if (auto *f = qobject_cast<QFrame *>(made); f && c.frameStyle != 0) {
-        f->setFrameStyle(c.frameStyle);
-        f->setLineWidth(c.lineWidth);
+    if (font != in->font())
+        made->setFont(font);
+    c.look.applyTo(made);
+    if (auto *f = qobject_cast<QFrame *>(made); f && !qobject_cast<QAbstractScrollArea *>(made)) {
+        if (f->frameStyle() != c.frameStyle)
+            f->setFrameStyle(c.frameStyle);
+        if (f->lineWidth() != c.lineWidth)
+            f->setLineWidth(c.lineWidth);
     }
     made->setGeometry(c.place);
-    c.look.applyTo(made);
+    if (auto *l = qobject_cast<QLabel *>(made)) {
+        l->setAlignment(c.alignment);
+        l->setWordWrap(c.wordWrap);
+        l->setText(c.text);
+        if (!c.picture.isNull())
+            l->setPixmap(c.picture);
+    } else if (auto *e = qobject_cast<QLineEdit *>(made)) {
+        e->setText(c.text);
+    } else if (auto *b = qobject_cast<QAbstractButton *>(made)) {
+        b->setText(c.text);
+    } else if (auto *cb = qobject_cast<QComboBox *>(made)) {
+        cb->setEditable(c.editable);
+        cb->addItems(c.items);
+    } else if (auto *lw = qobject_cast<QListWidget *>(made)) {
+        lw->addItems(c.items);
+    }
     if (!c.accessibleName.isEmpty())
         made->setAccessibleName(c.accessibleName);
     if (!c.accessibleDescription.isEmpty())
@@ -323,26 +359,33 @@ QWidget *makeControl(const Control &c, QWidget *in)
 // The floor's window: a plain QWidget (a QDialog for a dialog) with bare
 // controls, shown where the window shows and let paint; the frame it shows
 // in is returned. The controls are named, enabled, shown and read by
-// assistive tools as the window's are, each in its frame. The program's
-// colours are the application's, so both draw with them; a window or control
-// whose font or colours are not those it would inherit, or that fills its
-// ground, gives the same to its floor's, a frame before its controls are made.
+// assistive tools as the window's are, each in its frame, in the fonts the
+// window shows (floorFonts). The program's colours are the application's, so
+// both draw with them; a window or control whose colours are not those it
+// would inherit, or that fills its ground, gives the same to its floor's, a
+// frame before its controls are made.
 QWidget *showFloor(const Shape &s)
 {
     QWidget *w = s.host == Host::Dialog ? new QDialog(benchArea->window()) : new QWidget;
+    // Built before it shows, a window would look its screen up for every
+    // control that takes a font; the cheapest bare window knows it.
+    w->setScreen(benchArea->screen());
     w->setWindowTitle(s.title);
     w->setWindowModality(s.modality);
     w->setFixedSize(s.size);
+    const std::vector<QFont> fonts = floorFonts(s);
+    if (fonts[0] != w->font())
+        w->setFont(fonts[0]);
     s.look.applyTo(w);
     std::vector<QWidget *> made(s.controls.size());
     for (size_t i = 0; i < s.controls.size(); ++i) {
         const Control &c = s.controls[i];
         QWidget *in = c.container < 0 ? w : made[size_t(c.container)];
-        made[i] = makeControl(c, in);
+        made[i] = makeControl(c, in, fonts[i + 1]);
     }
     QWidget *frame = w;
     if (s.host == Host::Area)
-        frame = benchArea->addSubWindow(w);
+        frame = benchArea->addSubWindow(w, s.frameFlags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     settle();
