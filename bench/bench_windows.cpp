@@ -617,13 +617,22 @@ struct WindowEntry {
 };
 
 // What the windows must read or change on disk, and nothing more: the file
-// windows list the volumes, read from the mount table once; the main window
-// reads the settings store once; the engine files are deleted by name.
+// windows read the folder they open in once and list the volumes, read from
+// the mount table once; the main window reads the settings store once; the
+// engine files are deleted by name.
 void readMountTable()
 {
     QFile table(QStringLiteral("/proc/self/mounts"));
     if (table.open(QIODevice::ReadOnly))
         table.readAll();
+}
+
+// A file window shows the folders and files of the folder it opens in: one
+// reading of that folder, and of the mount table for its volumes.
+void readFolderAndVolumes()
+{
+    QDir(QDir::currentPath()).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    readMountTable();
 }
 
 QString settingsPath;
@@ -670,17 +679,17 @@ std::vector<WindowEntry> windowTable()
         {"frmUnits", openCloseEditor},
         {"frmFeed", openCloseWithFlowsheet<tv::frmFeed>},
         // Alone, and over the editor as the program opens it.
-        {"frmDataFileCr", openCloseForm<tv::frmDataFileCr>, nullptr, readMountTable},
-        {"frmDataFileCr+editor", openCloseForm<tv::frmDataFileCr>, openCloseFloorOverEditor, readMountTable,
+        {"frmDataFileCr", openCloseForm<tv::frmDataFileCr>, nullptr, readFolderAndVolumes},
+        {"frmDataFileCr+editor", openCloseForm<tv::frmDataFileCr>, openCloseFloorOverEditor, readFolderAndVolumes,
          openEditorBehind, openBareEditorBehind},
-        {"frmDataFile", openCloseForm<tv::frmDataFile>, nullptr, readMountTable},
+        {"frmDataFile", openCloseForm<tv::frmDataFile>, nullptr, readFolderAndVolumes},
         {"frmProgRun", openCloseForm<tv::frmProgRun>, nullptr, deleteEngineFiles},
         {"frmResultsFileCr", openCloseForm<tv::frmResultsFileCr>, nullptr,
          [] {
-             readMountTable();
+             readFolderAndVolumes();
              deleteEngineFiles();
          }},
-        {"frmResultsFile", openCloseForm<tv::frmResultsFile>, nullptr, readMountTable},
+        {"frmResultsFile", openCloseForm<tv::frmResultsFile>, nullptr, readFolderAndVolumes},
         {"frmResults", openCloseWithFlowsheet<tv::frmResults>},
         {"frmFlow", openCloseWithFlowsheet<tv::frmFlow>},
         {"frmHelpContents", openCloseForm<tv::frmHelpContents>},
@@ -907,6 +916,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
     tv::SetInstallFolderForTests(install);
+    // The program runs in its install folder, where the file windows open.
+    QDir::setCurrent(install);
     settingsPath = scratch.filePath(QStringLiteral("settings.ini"));
     tv::SetSettingsFileForTests(settingsPath);
 
