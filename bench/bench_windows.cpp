@@ -620,19 +620,14 @@ struct WindowEntry {
 // windows read the folder they open in once and list the volumes, read from
 // the mount table once; the main window reads the settings store once; the
 // engine files are deleted by name.
-void readMountTable()
-{
-    QFile table(QStringLiteral("/proc/self/mounts"));
-    if (table.open(QIODevice::ReadOnly))
-        table.readAll();
-}
-
 // A file window shows the folders and files of the folder it opens in: one
 // reading of that folder, and of the mount table for its volumes.
 void readFolderAndVolumes()
 {
     QDir(QDir::currentPath()).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
-    readMountTable();
+    QFile table(QStringLiteral("/proc/self/mounts"));
+    if (table.open(QIODevice::ReadOnly))
+        table.readAll();
 }
 
 QString settingsPath;

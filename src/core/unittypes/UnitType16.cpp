@@ -27,15 +27,7 @@ template <> UnitTypeRecord DescribeUnitType<16>()
                       "operation at 1atm abs. Heat of evaporation of water, is calculated using Watson equation.",
                       "Select the Unit Type", 2040, 1575);
     r.help = {"16: Drier using hot air as n.p.s.", 7570};
-    r.variants = {Preset(Variant(0, 1, 0, 17), 5, NonProcessAir)};
-    r.loneInletSlot = 4;
-    r.outletSlots = {4, 2};
-    r.nonProcessSlot = 2;
-    r.nonProcessText = "AA";
-    r.data = OneOutlet(2);
-    r.data.nonProcessOutletAsInlet = true;
-    r.data.keptPresetColumn = 5;
-    r.data.designClientHeight = 3000;
+    AirAsNonProcessStream(r);
     r.data.checks = {
         {CheckKind::NotAbove, 10, 0, 1.0, {}, ProductHumidityMessage},
         {CheckKind::Positive, 10, 0, 0, {}, ProductHumidityMessage},

@@ -16,15 +16,7 @@ template <> UnitTypeRecord DescribeUnitType<18>()
                       "evaporation of water, is calculated using Watson equation.",
                       "Select the Unit Type", 2040, 1575);
     r.help = {"18: Water cooler (cooling tower) using air as n.p.s.", 7810};
-    r.variants = {Preset(Variant(0, 1, 0, 17), 5, NonProcessAir)};
-    r.loneInletSlot = 4;
-    r.outletSlots = {4, 2};
-    r.nonProcessSlot = 2;
-    r.nonProcessText = "AA";
-    r.data = OneOutlet(2);
-    r.data.nonProcessOutletAsInlet = true;
-    r.data.keptPresetColumn = 5;
-    r.data.designClientHeight = 3000;
+    AirAsNonProcessStream(r);
     {
         const char *const water = "Check specified temperature of cold water output stream for mistakes";
         const char *const h1 = "Check specified inlet relative humidity of cold air for mistakes";

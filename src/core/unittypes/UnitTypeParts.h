@@ -35,6 +35,11 @@ VariantRecord Preset(VariantRecord v, int column, float code);
 // The air's three components, looked up by name into `column` onwards:
 // water, oxygen, nitrogen.
 void AddAirComponents(std::vector<FieldRow> &fields, int column);
+// A unit with air as its non-process stream: one variant with the air's
+// code preset in column 5, the lone inlet and the process outlet in slot 4,
+// the air ("AA") leaving from slot 2 and given in the data window as an
+// inlet, in a window 3000 twips high.
+void AirAsNonProcessStream(UnitTypeRecord &r);
 
 // Messages several unit types share.
 inline constexpr const char *StageTemperatureMessage = "Check specified stage evaporation temperature for mistakes";

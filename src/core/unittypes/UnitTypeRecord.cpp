@@ -87,6 +87,19 @@ void AddAirComponents(std::vector<FieldRow> &fields, int column)
         fields.push_back({FieldKind::NamedComponent, 0, column++, {}, "", name});
 }
 
+void AirAsNonProcessStream(UnitTypeRecord &r)
+{
+    r.variants = {Preset(Variant(0, 1, 0, 17), 5, NonProcessAir)};
+    r.loneInletSlot = 4;
+    r.outletSlots = {4, 2};
+    r.nonProcessSlot = 2;
+    r.nonProcessText = "AA";
+    r.data = OneOutlet(2);
+    r.data.nonProcessOutletAsInlet = true;
+    r.data.keptPresetColumn = 5;
+    r.data.designClientHeight = 3000;
+}
+
 VariantRecord Preset(VariantRecord v, int column, float code)
 {
     v.presetColumn = column;
