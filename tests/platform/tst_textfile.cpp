@@ -69,6 +69,7 @@ private slots:
     void rawLinesCopyByteForByte();
     void valuesAcrossReadPieces_data();
     void valuesAcrossReadPieces();
+    void readsOnlyAsFarAsAsked_data();
     void readsOnlyAsFarAsAsked();
 
 private:
@@ -615,15 +616,26 @@ void TestTextFile::valuesAcrossReadPieces()
 }
 
 // The reader reads no further than it is asked to: a file whose values are
-// followed by a long tail is read up to them and no more.
+// followed by a long tail is read up to them and no more, from a pipe and
+// from a regular file, whose size the reader could know and take at once.
+void TestTextFile::readsOnlyAsFarAsAsked_data()
+{
+    QTest::addColumn<int>("source");
+    for (tvtest::LongSource s : {tvtest::LongSource::Pipe, tvtest::LongSource::RegularFile})
+        QTest::newRow(tvtest::LongSourceName(s)) << int(s);
+}
+
 void TestTextFile::readsOnlyAsFarAsAsked()
 {
+    QFETCH(int, source);
     const QByteArray head("Sugar plant\r\n 2  21 \r\n");
-    tvtest::PipeFeed feed(dir_->filePath(QStringLiteral("long.tvd")), head, "tail of the file\r\n", 32 << 20);
+    const QString path = dir_->filePath(QStringLiteral("long.tvd"));
+    const qint64 tail = 32 << 20;
+    tvtest::LongFeed feed(tvtest::LongSource(source), path, head, "tail of the file\r\n", tail);
     QVERIFY(feed.ready());
     {
         TextFileReader r;
-        QVERIFY(r.open(dir_->filePath(QStringLiteral("long.tvd"))));
+        QVERIFY(r.open(path));
         QString line;
         QVERIFY(r.readLine(line));
         QCOMPARE(line, QStringLiteral("Sugar plant"));
@@ -633,7 +645,14 @@ void TestTextFile::readsOnlyAsFarAsAsked()
         QCOMPARE(v, 21.0);
     }
     const qint64 taken = feed.taken();
-    QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
+    QVERIFY2(taken < head.size() + tvtest::LongFeed::Slack, qPrintable(QString::number(taken)));
+    if (tvtest::LongSource(source) == tvtest::LongSource::RegularFile) {
+        // The count sees a whole reading of the file.
+        QFile whole(path);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QCOMPARE(whole.readAll().size(), head.size() + tail);
+        QVERIFY2(feed.taken() >= head.size() + tail, qPrintable(QString::number(feed.taken())));
+    }
 }
 
 TV_TEST_MAIN(TestTextFile)

@@ -633,22 +633,27 @@ private slots:
 
     // A reading of the bank stops where it has what it looks for: at "END",
     // at the record found, at the name found. What follows is not read,
-    // however long the bank.
+    // however long the bank, a pipe or a regular file.
     void readsStopWhereTheyHaveTheirAnswer_data()
     {
+        QTest::addColumn<int>("source");
         QTest::addColumn<int>("reading");   // 0 names, 1 lookup, 2 name check
         QTest::addColumn<QByteArray>("head");
-        QTest::newRow("names up to END") << 0 << Chem4;
-        QTest::newRow("lookup up to its record") << 1 << Acetone + Benzene;
-        QTest::newRow("name check up to its name") << 2 << Acetone + Lines({"Benzene"});
+        for (tvtest::LongSource s : {tvtest::LongSource::Pipe, tvtest::LongSource::RegularFile}) {
+            const char *from = tvtest::LongSourceName(s);
+            QTest::addRow("names up to END, %s", from) << int(s) << 0 << Chem4;
+            QTest::addRow("lookup up to its record, %s", from) << int(s) << 1 << Acetone + Benzene;
+            QTest::addRow("name check up to its name, %s", from) << int(s) << 2 << Acetone + Lines({"Benzene"});
+        }
     }
     void readsStopWhereTheyHaveTheirAnswer()
     {
+        QFETCH(int, source);
         QFETCH(int, reading);
         QFETCH(QByteArray, head);
         tvtest::TempInstallFolder folder;
-        tvtest::PipeFeed feed(folder.file("Phprchem.dat"), head, Lines({"Zinc", Zeros, Zeros, Zeros, Zeros}),
-                              32 << 20);
+        tvtest::LongFeed feed(tvtest::LongSource(source), folder.file("Phprchem.dat"), head,
+                              Lines({"Zinc", Zeros, Zeros, Zeros, Zeros}), 32 << 20);
         QVERIFY(feed.ready());
         if (reading == 0) {
             QStringList names;
@@ -666,7 +671,7 @@ private slots:
             QVERIFY(exists);
         }
         const qint64 taken = feed.taken();
-        QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
+        QVERIFY2(taken < head.size() + tvtest::LongFeed::Slack, qPrintable(QString::number(taken)));
     }
 
     // When the disk takes a few bytes at most, every rewrite fails and leaves

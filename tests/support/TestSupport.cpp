@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace tvtest {
@@ -394,6 +395,68 @@ void PipeFeed::feed(const QByteArray &head, const QByteArray &tailLine, qint64 t
         }
     }
     ::close(fd);
+}
+
+qint64 BytesReadByProcess()
+{
+    // Read with one plain read of its own, not through a buffer that would
+    // take more than the count's few lines.
+    const int fd = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char text[1024];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return -1;
+    const QByteArray io(text, int(n));
+    for (const QByteArray &line : io.split('\n')) {
+        if (!line.startsWith("rchar:"))
+            continue;
+        bool ok = false;
+        const qint64 count = line.mid(6).trimmed().toLongLong(&ok);
+        return ok ? count : -1;
+    }
+    return -1;
+}
+
+const char *LongSourceName(LongSource source)
+{
+    return source == LongSource::Pipe ? "pipe" : "regular file";
+}
+
+LongFeed::LongFeed(LongSource source, const QString &path, const QByteArray &head, const QByteArray &tailLine,
+                   qint64 tailBytes)
+{
+    if (source == LongSource::Pipe) {
+        pipe_ = std::make_unique<PipeFeed>(path, head, tailLine, tailBytes);
+        return;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(head) != head.size())
+        return;
+    QByteArray block;
+    while (!tailLine.isEmpty() && block.size() < 64 * 1024)
+        block += tailLine;
+    for (qint64 left = tailBytes; left > 0 && !block.isEmpty();) {
+        const qint64 piece = qMin<qint64>(left, block.size());
+        if (f.write(block.constData(), piece) != piece)
+            return;
+        left -= piece;
+    }
+    f.close();
+    if (f.error() != QFileDevice::NoError)
+        return;
+    readBefore_ = BytesReadByProcess();
+}
+
+qint64 LongFeed::taken()
+{
+    if (pipe_)
+        return pipe_->taken();
+    // A count that cannot be had counts as everything.
+    const qint64 now = BytesReadByProcess();
+    return readBefore_ < 0 || now < 0 ? std::numeric_limits<qint64>::max() : now - readBefore_;
 }
 
 void FreshModel()

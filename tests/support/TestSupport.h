@@ -194,6 +194,36 @@ private:
     void (*savedHandler_)(int) = nullptr;
 };
 
+// The bytes the reads of this process have returned so far, as the system
+// counts them ("rchar" of /proc/self/io), whatever they read from: a file on
+// disk, a pipe, the count itself. -1 where the system keeps no such count.
+qint64 BytesReadByProcess();
+
+// Where a long file comes from: a named pipe that feeds it (PipeFeed), or a
+// regular file, which a reader could take in one read of its known size.
+enum class LongSource { Pipe, RegularFile };
+const char *LongSourceName(LongSource source);
+
+// `head`, then `tailBytes` bytes of `tailLine` over and over, at `path`, as a
+// pipe or as a regular file. taken() tells how far a reader read: for a pipe
+// what the pipe took, for a regular file what the process has read since the
+// file was laid (BytesReadByProcess), so a reading in between should read
+// nothing else of any size. Either way a reader that stops right after
+// `head` has taken less than head.size() + Slack; a count that could not be
+// had is the largest there is.
+class LongFeed {
+public:
+    LongFeed(LongSource source, const QString &path, const QByteArray &head, const QByteArray &tailLine,
+             qint64 tailBytes);
+    bool ready() const { return pipe_ ? pipe_->ready() : readBefore_ >= 0; }
+    qint64 taken();
+    static constexpr qint64 Slack = PipeFeed::Slack;
+
+private:
+    std::unique_ptr<PipeFeed> pipe_;
+    qint64 readBefore_ = -1;
+};
+
 // Model back to program start, then the main window's start-up.
 void FreshModel();
 
