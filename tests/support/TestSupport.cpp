@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -133,19 +132,16 @@ const char FillerName[] = "filler";
 
 FullDisk::FullDisk()
 {
-    if (::geteuid() != 0) {
-        reason_ = QStringLiteral("a full file system needs a tmpfs, which only root can mount");
-        return;
-    }
     if (!dir_.isValid()) {
         reason_ = QStringLiteral("no temporary folder for the tmpfs");
         return;
     }
-    const QByteArray where = QFile::encodeName(dir_.path());
-    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
-        reason_ = QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    tmpfs_ = std::make_unique<PrivateTmpfs>(QFile::encodeName(dir_.path()).toStdString(), "size=64k,mode=0700");
+    if (!tmpfs_->ready()) {
+        reason_ = QString::fromStdString(tmpfs_->reason());
         return;
     }
+    root_ = QFile::decodeName(QByteArray::fromStdString(tmpfs_->path()));
     mounted_ = true;
 }
 
@@ -155,8 +151,6 @@ FullDisk::~FullDisk()
         tv::SetInstallFolderForTests(previousInstall_);
     if (settingsSet_)
         tv::SetSettingsFileForTests(previousSettings_);
-    if (mounted_)
-        ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
 }
 
 void FullDisk::write(const QString &name, const QByteArray &bytes) const
@@ -176,7 +170,7 @@ QByteArray FullDisk::read(const QString &name) const
 
 QStringList FullDisk::entries() const
 {
-    QStringList names = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList names = QDir(root_).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     names.removeAll(QString::fromLatin1(FillerName));
     return names;
 }
@@ -196,7 +190,7 @@ void FullDisk::fill()
 
 void FullDisk::asInstallFolder()
 {
-    const QString previous = tv::SetInstallFolderForTests(dir_.path());
+    const QString previous = tv::SetInstallFolderForTests(root_);
     if (!installSet_)
         previousInstall_ = previous;
     installSet_ = true;

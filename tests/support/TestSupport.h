@@ -4,9 +4,11 @@
 // them needs a window.
 
 #include "FileSizeLimit.h"
+#include "PrivateTmpfs.h"
 #include "core/platform/Messages.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -85,11 +87,12 @@ private:
     QString previous_;
 };
 
-// A tiny file system of its own (a tmpfs of a few pages mounted over a fresh
-// temporary folder), to be filled up so that writes meet a full disk. Needs
-// root; ready() is false otherwise, with the reason in skipReason(). While
+// A tiny file system of its own (a tmpfs of a few pages over a fresh
+// temporary folder, PrivateTmpfs), to be filled up so that writes meet a full
+// disk. It needs no privilege where users may make namespaces, else root;
+// ready() is false otherwise, with the reason in skipReason(). While
 // `asInstallFolder` or `asSettingsStore` is in force, the install folder or the
-// settings store lies on it. Unmounted at its end.
+// settings store lies on it. Gone at its end.
 class FullDisk {
 public:
     FullDisk();
@@ -99,7 +102,7 @@ public:
 
     bool ready() const { return mounted_; }
     QString skipReason() const { return reason_; }
-    QString file(const QString &name) const { return dir_.filePath(name); }
+    QString file(const QString &name) const { return QDir(root_).filePath(name); }
     void write(const QString &name, const QByteArray &bytes) const;
     QByteArray read(const QString &name) const;
     // The names in the folder besides the filler, sorted.
@@ -112,6 +115,8 @@ public:
 
 private:
     QTemporaryDir dir_;
+    std::unique_ptr<PrivateTmpfs> tmpfs_;
+    QString root_;   // where the tmpfs is reached
     bool mounted_ = false;
     QString reason_;
     bool installSet_ = false;
@@ -121,7 +126,7 @@ private:
 };
 
 // How a test makes writes fail. A file size limit works on every machine and
-// for every user; a full tmpfs only where the test may mount one.
+// for every user; a full tmpfs where the test can mount one (FullDisk).
 enum class WriteFailure { SizeLimit, FullDisk };
 // The size limit always, the full tmpfs where it can be mounted.
 QList<WriteFailure> WriteFailures();
