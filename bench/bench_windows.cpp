@@ -17,8 +17,8 @@
 // so a new window needs only a row in windowTable().
 //
 // The bank rewrite is timed at 1,000 and 100,000 entries beside its floor:
-// reading the bank, writing its bytes plainly to the scratch file and whole
-// to the bank (a new file, synced and renamed), as a rewrite must.
+// reading the bank, writing its bytes plainly to the scratch file (in place)
+// and whole to the bank (a new file, synced and renamed), as a rewrite must.
 
 #include "core/editor/Diagram.h"
 #include "gui/editor/UnitTypeForm.h"
@@ -921,6 +921,18 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return ok && f.error() == QFileDevice::NoError;
 }
 
+// Writes `bytes` plainly over the file at `path`, in place, as a file that
+// nothing reads after a crash may be written.
+bool writeInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const bool ok = f.write(bytes) == bytes.size() && f.resize(bytes.size());
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
+}
+
 // Writes `bytes` to `path` as a file that must last is written: to a new file
 // beside it, synced, then renamed over it.
 bool saveWhole(const QString &path, const QByteArray &bytes)
@@ -936,9 +948,9 @@ bool saveWhole(const QString &path, const QByteArray &bytes)
 }
 
 // The rewrite's median beside its floor: reading the bank, then writing the
-// bytes the rewrite leaves in it to the scratch file plainly, as nothing reads
-// it after a crash, and to the bank whole, synced and renamed into place. The
-// two are timed in turn, on the same files.
+// bytes the rewrite leaves in it to the scratch file plainly, in place, as
+// nothing reads it after a crash, and to the bank whole, synced and renamed
+// into place. The two are timed in turn, on the same files.
 void benchBank(int entries, int reps)
 {
     const QString bankPath = tv::InstallPath(tv::BankFileName(tv::Bank::Chem));
@@ -969,7 +981,7 @@ void benchBank(int entries, int reps)
             const QByteArray bytes = bank.readAll();
             bank.close();
             size = bytes.size();
-            saved = writeFile(scratchPath, bytes) && saveWhole(bankPath, bytes);
+            saved = writeInPlace(scratchPath, bytes) && saveWhole(bankPath, bytes);
         }));
         if (!saved) {
             std::printf("bank %d: the floor could not save the bank\n", entries);
