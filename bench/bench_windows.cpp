@@ -9,14 +9,16 @@
 // same number and kinds of controls, with the same texts (a label's aligned and
 // in lines as the window's), pictures, list items and places, each in its
 // frame, and with the fonts and colours the window shows: a window's or
-// frame's font is the one most of its controls show, and a control sets a font
-// or colours of its own only where it shows others than it would inherit; none
-// of our fitting or other work. The floor is made by looking at the window once it is open, so a new
-// window needs only a row in windowTable().
+// frame's font is the one most of its controls show, its palette the one all
+// of them show where they share one, and a control sets a font or colours of
+// its own only where it shows others than it would inherit; none of our
+// fitting or other work. The floor is made by looking at the window once it
+// is open, and what it sets is worked out then, before any floor is timed,
+// so a new window needs only a row in windowTable().
 //
 // The bank rewrite is timed at 1,000 and 100,000 entries beside its floor:
-// reading the bank and saving its bytes whole to the scratch file and to the
-// bank, as a rewrite must.
+// reading the bank, writing its bytes plainly to the scratch file (in place)
+// and whole to the bank (a new file, synced and renamed), as a rewrite must.
 
 #include "core/editor/Diagram.h"
 #include "gui/editor/UnitTypeForm.h"
@@ -114,16 +116,6 @@ struct OwnLook {
         l.filled = w->autoFillBackground();
         return l;
     }
-
-    // Set before a frame's controls are made, so that they inherit it as
-    // they are.
-    void applyTo(QWidget *w) const
-    {
-        if (ownPalette)
-            w->setPalette(palette);
-        if (filled)
-            w->setAutoFillBackground(true);
-    }
 };
 
 struct Control {
@@ -149,6 +141,21 @@ struct Control {
 
 enum class Host { Area, Dialog, TopLevel };
 
+// What the floor sets on its window or on one control, worked out once from
+// the shape before any floor is timed (planFloor), so that a timed floor only
+// makes and sets.
+struct LookPlan {
+    bool setsFont = false;
+    QFont font;
+    bool setsPalette = false;
+    QPalette palette;
+    bool filled = false;
+    bool setsFrameStyle = false;
+    int frameStyle = QFrame::NoFrame;
+    bool setsLineWidth = false;
+    int lineWidth = 1;
+};
+
 struct Shape {
     Host host = Host::TopLevel;
     QSize size;
@@ -158,6 +165,9 @@ struct Shape {
     QFont font;
     OwnLook look;
     std::vector<Control> controls;
+    // The window's, then each control's.
+    LookPlan windowPlan;
+    std::vector<LookPlan> controlPlans;
 
     QString summary() const
     {
@@ -302,32 +312,136 @@ std::vector<QFont> floorFonts(const Shape &s)
     return fonts;
 }
 
-// One bare control of the floor in its font, made in `in`: its look first,
-// then its texts, so that they are laid out once.
-QWidget *makeControl(const Control &c, QWidget *in, const QFont &font)
+// The palette every control of a frame (or of the window, -1) shows, where
+// they all show one that is not the frame's own, and the frame itself paints
+// nothing in which the two differ: no border, and the same ground. Set once
+// on the frame before its controls are made, it is theirs by inheritance.
+bool sharedPalette(const Shape &s, int container, QPalette &shared)
 {
-    QWidget *made = nullptr;
-    switch (c.kind) {
-    case Kind::Label: made = new QLabel(in); break;
-    case Kind::Box: made = new QLineEdit(in); break;
-    case Kind::Button: made = new QPushButton(in); break;
-    case Kind::Combo: made = new QComboBox(in); break;
-    case Kind::List: made = new QListWidget(in); break;
-    case Kind::Option: made = new QRadioButton(in); break;
-    case Kind::Check: made = new QCheckBox(in); break;
-    case Kind::Frame: made = new QFrame(in); break;
-    case Kind::Other: made = new QWidget(in); break;
+    const OwnLook &frame = container < 0 ? s.look : s.controls[size_t(container)].look;
+    const QPalette *first = nullptr;
+    for (const Control &c : s.controls) {
+        if (c.container != container)
+            continue;
+        if (!c.look.ownPalette || (first && !(c.look.palette == *first)))
+            return false;
+        first = &c.look.palette;
     }
+    if (!first)
+        return false;
+    if (container >= 0 && s.controls[size_t(container)].frameStyle != QFrame::NoFrame)
+        return false;
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto group = QPalette::ColorGroup(g);
+        if (first->brush(group, QPalette::Window) != frame.palette.brush(group, QPalette::Window))
+            return false;
+    }
+    shared = *first;
+    return true;
+}
+
+// A control of each kind as it is made, before the floor sets anything.
+QWidget *bareControl(Kind kind, QWidget *in)
+{
+    switch (kind) {
+    case Kind::Label: return new QLabel(in);
+    case Kind::Box: return new QLineEdit(in);
+    case Kind::Button: return new QPushButton(in);
+    case Kind::Combo: return new QComboBox(in);
+    case Kind::List: return new QListWidget(in);
+    case Kind::Option: return new QRadioButton(in);
+    case Kind::Check: return new QCheckBox(in);
+    case Kind::Frame: return new QFrame(in);
+    case Kind::Other: return new QWidget(in);
+    }
+    return nullptr;
+}
+
+QWidget *bareWindow(const Shape &s)
+{
+    return s.host == Host::Dialog ? new QDialog(benchArea->window()) : new QWidget;
+}
+
+// What the floor of `s` sets, worked out once: the fonts of floorFonts, each
+// set where it differs from the one it would inherit; the palettes a window
+// or a control shows where they differ from their frame's, set once on the
+// frame where all its controls share one (sharedPalette); a border or line
+// where it differs from a bare control's.
+void planFloor(Shape &s)
+{
+    const std::vector<QFont> fonts = floorFonts(s);
+    QWidget *window = bareWindow(s);
+    const QFont freshFont = window->font();
+    std::map<Kind, std::pair<int, int>> bareFrames;   // a bare control's border and line width
+    for (const Control &c : s.controls) {
+        if (bareFrames.count(c.kind))
+            continue;
+        QWidget *made = bareControl(c.kind, window);
+        if (auto *f = qobject_cast<QFrame *>(made); f && !qobject_cast<QAbstractScrollArea *>(made))
+            bareFrames[c.kind] = {f->frameStyle(), f->lineWidth()};
+        else
+            bareFrames[c.kind] = {-1, -1};
+    }
+    delete window;
+
+    const size_t n = s.controls.size();
+    std::vector<bool> sharedBy(n + 1, false);   // the window (0), then each control as a frame
+    std::vector<QPalette> shared(n + 1);
+    for (size_t k = 0; k <= n; ++k)
+        sharedBy[k] = sharedPalette(s, int(k) - 1, shared[k]);
+
+    LookPlan &w = s.windowPlan;
+    w = LookPlan{};
+    w.font = fonts[0];
+    w.setsFont = fonts[0] != freshFont;
+    w.setsPalette = sharedBy[0] || s.look.ownPalette;
+    w.palette = sharedBy[0] ? shared[0] : s.look.palette;
+    w.filled = s.look.filled;
+    s.controlPlans.assign(n, LookPlan{});
+    for (size_t i = 0; i < n; ++i) {
+        const Control &c = s.controls[i];
+        LookPlan &p = s.controlPlans[i];
+        p.font = fonts[i + 1];
+        p.setsFont = fonts[i + 1] != fonts[size_t(c.container + 1)];
+        const bool inherits = sharedBy[size_t(c.container + 1)];
+        const bool asFrame = sharedBy[i + 1];
+        p.setsPalette = asFrame || (c.look.ownPalette && !inherits);
+        p.palette = asFrame ? shared[i + 1] : c.look.palette;
+        p.filled = c.look.filled;
+        const auto [bareStyle, bareWidth] = bareFrames[c.kind];
+        p.frameStyle = c.frameStyle;
+        p.setsFrameStyle = bareStyle >= 0 && bareStyle != c.frameStyle;
+        p.lineWidth = c.lineWidth;
+        p.setsLineWidth = bareWidth >= 0 && bareWidth != c.lineWidth;
+    }
+}
+
+// The look of the plan, before any text: a window or frame takes it before
+// its controls are made, so that they inherit it.
+void applyPlan(const LookPlan &p, QWidget *w)
+{
+    if (p.setsFont)
+        w->setFont(p.font);
+    if (p.setsPalette)
+        w->setPalette(p.palette);
+    if (p.filled)
+        w->setAutoFillBackground(true);
+    if (p.setsFrameStyle || p.setsLineWidth) {
+        auto *f = static_cast<QFrame *>(w);
+        if (p.setsFrameStyle)
+            f->setFrameStyle(p.frameStyle);
+        if (p.setsLineWidth)
+            f->setLineWidth(p.lineWidth);
+    }
+}
+
+// One bare control of the floor, made in `in`: its look first, then its
+// texts, so that they are laid out once.
+QWidget *makeControl(const Control &c, const LookPlan &plan, QWidget *in)
+{
+    QWidget *made = bareControl(c.kind, in);
     made->setObjectName(c.name);
-    if (font != in->font())
-        made->setFont(font);
-    c.look.applyTo(made);
-    if (auto *f = qobject_cast<QFrame *>(made); f && !qobject_cast<QAbstractScrollArea *>(made)) {
-        if (f->frameStyle() != c.frameStyle)
-            f->setFrameStyle(c.frameStyle);
-        if (f->lineWidth() != c.lineWidth)
-            f->setLineWidth(c.lineWidth);
-    }
+    applyPlan(plan, made);
     made->setGeometry(c.place);
     if (auto *l = qobject_cast<QLabel *>(made)) {
         l->setAlignment(c.alignment);
@@ -359,29 +473,24 @@ QWidget *makeControl(const Control &c, QWidget *in, const QFont &font)
 // The floor's window: a plain QWidget (a QDialog for a dialog) with bare
 // controls, shown where the window shows and let paint; the frame it shows
 // in is returned. The controls are named, enabled, shown and read by
-// assistive tools as the window's are, each in its frame, in the fonts the
-// window shows (floorFonts). The program's colours are the application's, so
-// both draw with them; a window or control whose colours are not those it
-// would inherit, or that fills its ground, gives the same to its floor's, a
-// frame before its controls are made.
+// assistive tools as the window's are, each in its frame, in the fonts and
+// colours the window shows, set as planFloor planned. The program's colours
+// are the application's, so both draw with them.
 QWidget *showFloor(const Shape &s)
 {
-    QWidget *w = s.host == Host::Dialog ? new QDialog(benchArea->window()) : new QWidget;
+    QWidget *w = bareWindow(s);
     // Built before it shows, a window would look its screen up for every
     // control that takes a font; the cheapest bare window knows it.
     w->setScreen(benchArea->screen());
     w->setWindowTitle(s.title);
     w->setWindowModality(s.modality);
     w->setFixedSize(s.size);
-    const std::vector<QFont> fonts = floorFonts(s);
-    if (fonts[0] != w->font())
-        w->setFont(fonts[0]);
-    s.look.applyTo(w);
+    applyPlan(s.windowPlan, w);
     std::vector<QWidget *> made(s.controls.size());
     for (size_t i = 0; i < s.controls.size(); ++i) {
         const Control &c = s.controls[i];
         QWidget *in = c.container < 0 ? w : made[size_t(c.container)];
-        made[i] = makeControl(c, in, fonts[i + 1]);
+        made[i] = makeControl(c, s.controlPlans[i], in);
     }
     QWidget *frame = w;
     if (s.host == Host::Area)
@@ -545,8 +654,10 @@ void openEditorBehind()
     editor->Frame1->show();
     editor->showForm();
     settle();
-    if (editorShape.controls.empty())
+    if (editorShape.controls.empty()) {
         editorShape = shapeOf(editor);
+        planFloor(editorShape);
+    }
 }
 
 // The floor of the data file window over the editor: a bare window of the
@@ -748,6 +859,7 @@ void benchWindows(int openings, const QString &only)
         };
         before();
         const double first = timeMs([&] { e.openClose([&](QWidget *w) { shape = shapeOf(w); }); });
+        planFloor(shape);
         auto floor = [&] {
             if (e.floor)
                 e.floor(shape);
@@ -809,8 +921,20 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return ok && f.error() == QFileDevice::NoError;
 }
 
-// Writes `bytes` to `path` as the text file layer does: to a new file beside
-// it, synced, then renamed over it.
+// Writes `bytes` plainly over the file at `path`, in place, as a file that
+// nothing reads after a crash may be written.
+bool writeInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const bool ok = f.write(bytes) == bytes.size() && f.resize(bytes.size());
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
+}
+
+// Writes `bytes` to `path` as a file that must last is written: to a new file
+// beside it, synced, then renamed over it.
 bool saveWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile f(path);
@@ -823,9 +947,10 @@ bool saveWhole(const QString &path, const QByteArray &bytes)
     return f.commit();
 }
 
-// The rewrite's median beside its floor: reading the bank, then saving the
-// bytes the rewrite leaves in it to the scratch file and to the bank, each
-// put in place whole. The two are timed in turn, on the same files.
+// The rewrite's median beside its floor: reading the bank, then writing the
+// bytes the rewrite leaves in it to the scratch file plainly, in place, as
+// nothing reads it after a crash, and to the bank whole, synced and renamed
+// into place. The two are timed in turn, on the same files.
 void benchBank(int entries, int reps)
 {
     const QString bankPath = tv::InstallPath(tv::BankFileName(tv::Bank::Chem));
@@ -856,7 +981,7 @@ void benchBank(int entries, int reps)
             const QByteArray bytes = bank.readAll();
             bank.close();
             size = bytes.size();
-            saved = saveWhole(scratchPath, bytes) && saveWhole(bankPath, bytes);
+            saved = writeInPlace(scratchPath, bytes) && saveWhole(bankPath, bytes);
         }));
         if (!saved) {
             std::printf("bank %d: the floor could not save the bank\n", entries);

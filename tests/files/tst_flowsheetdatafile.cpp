@@ -510,20 +510,27 @@ private slots:
     }
 
     // The reader stops where the counts end the layout: what follows is not
-    // read, whatever its length.
+    // read, whatever its length, from a pipe or from a regular file.
+    void nothingAfterTheLayoutIsRead_data()
+    {
+        QTest::addColumn<int>("source");
+        for (tvtest::LongSource s : {tvtest::LongSource::Pipe, tvtest::LongSource::RegularFile})
+            QTest::newRow(tvtest::LongSourceName(s)) << int(s);
+    }
     void nothingAfterTheLayoutIsRead()
     {
+        QFETCH(int, source);
         QString why;
         QVERIFY2(SaveFlowsheetFile(path("head.tvd"), SmallFlowsheet(), &why), qPrintable(why));
         const QByteArray head = ReadAll(path("head.tvd"));
-        tvtest::PipeFeed feed(path("long.tvd"), head, " 1  2  3  4  5 \r\n", 32 << 20);
+        tvtest::LongFeed feed(tvtest::LongSource(source), path("long.tvd"), head, " 1  2  3  4  5 \r\n", 32 << 20);
         QVERIFY(feed.ready());
         FlowsheetModel s;
         QVERIFY2(ReadFlowsheetFile(path("long.tvd"), s, nullptr, &why), qPrintable(why));
         QCOMPARE(s.UnitCount, 2);
         QCOMPARE(s.UnitTable(2, 11), 0.4f);
         const qint64 taken = feed.taken();
-        QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
+        QVERIFY2(taken < head.size() + tvtest::LongFeed::Slack, qPrintable(QString::number(taken)));
     }
 };
 

@@ -106,6 +106,76 @@ private slots:
         QCOMPARE(get("U03.bmp"), QByteArray("exact"));
         QCOMPARE(reads, 4);
     }
+
+    // A reading made within a step of the file's clock after its last change
+    // does not hold, even when the file's stamp is still what it was: a
+    // second change within that step leaves the same times and size. Fine
+    // file times step by a tenth of a second at most, whole ones by two
+    // seconds; the time of the entry's change counts as much as the
+    // modification time.
+    void readingTooSoonAfterAChangeDoesNotHold_data()
+    {
+        QTest::addColumn<qint64>("modified");
+        QTest::addColumn<qint64>("changed");
+        QTest::addColumn<qint64>("readAfter");   // after the later of the two
+        QTest::addColumn<bool>("holds");
+        const qint64 ms = 1000000;
+        const qint64 fine = 1000000000123000000;   // a time with a fraction of a second
+        const qint64 whole = 1000000000000000000;
+        QTest::newRow("fine, read at once") << fine << fine << 1 * ms << false;
+        QTest::newRow("fine, read within the step") << fine << fine << 99 * ms << false;
+        QTest::newRow("fine, read after the step") << fine << fine << 101 * ms << true;
+        QTest::newRow("whole seconds, read within two seconds") << whole << whole << 1900 * ms << false;
+        QTest::newRow("whole seconds, read after two seconds") << whole << whole << 2100 * ms << true;
+        QTest::newRow("entry changed later, read soon after") << fine << fine + 5000 * ms << 1 * ms << false;
+        QTest::newRow("entry changed later, read after the step") << fine << fine + 5000 * ms << 101 * ms << true;
+        QTest::newRow("modified after the entry changed") << fine + 5000 * ms << fine << 1 * ms << false;
+    }
+    void readingTooSoonAfterAChangeDoesNotHold()
+    {
+        QFETCH(qint64, modified);
+        QFETCH(qint64, changed);
+        QFETCH(qint64, readAfter);
+        QFETCH(bool, holds);
+        FileStamp read;
+        read.modified = modified;
+        read.changed = changed;
+        read.size = 10;
+        read.readAt = qMax(modified, changed) + readAfter;
+        // The file as it is later: the same times and size.
+        FileStamp now = read;
+        now.readAt = read.readAt + 3600000 * qint64(1000000);
+        QCOMPARE(read.stillHolds(now), holds);
+    }
+
+    // Through the cache: a file whose time is ahead of the clock was changed
+    // too recently for a reading of it to be kept, so each asking reads it
+    // again, and sees a change that kept its time and size.
+    void cacheReadsAgainWithinTheStepOfAChange()
+    {
+        tvtest::TempInstallFolder folder;
+        const QString file = folder.file("U02.bmp");
+        const QDateTime ahead = QDateTime::currentDateTimeUtc().addSecs(3600);
+        folder.write("U02.bmp", "first");
+        QVERIFY(tvtest::SetModified(file, ahead));
+        InstallFileCache<QByteArray> cache;
+        int reads = 0;
+        auto get = [&] {
+            return cache.get(QStringLiteral("U02.bmp"), [&](const QString &path) {
+                ++reads;
+                QFile f(path);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            });
+        };
+        QCOMPARE(get(), QByteArray("first"));
+        QCOMPARE(get(), QByteArray("first"));
+        QCOMPARE(reads, 2);
+
+        folder.write("U02.bmp", "again");
+        QVERIFY(tvtest::SetModified(file, ahead));
+        QCOMPARE(get(), QByteArray("again"));
+        QCOMPARE(reads, 3);
+    }
 };
 
 TV_TEST_MAIN(TestInstallFolder)

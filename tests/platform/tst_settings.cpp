@@ -233,20 +233,28 @@ private slots:
         QCOMPARE(ReadBytes(store.path()), after);
     }
 
-    // A lookup reads the store up to the key it looks for and no further.
+    // A lookup reads the store up to the key it looks for and no further, a
+    // pipe as a regular file.
+    void lookupStopsAtItsKey_data()
+    {
+        QTest::addColumn<int>("source");
+        for (tvtest::LongSource s : {tvtest::LongSource::Pipe, tvtest::LongSource::RegularFile})
+            QTest::newRow(tvtest::LongSourceName(s)) << int(s);
+    }
     void lookupStopsAtItsKey()
     {
+        QFETCH(int, source);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.ini"));
         const QByteArray head("[Settings]\r\nMainTop=30\r\nMainLeft=100\r\n");
-        tvtest::PipeFeed feed(path, head, "[Other]\r\nName=a long store\r\n", 32 << 20);
+        tvtest::LongFeed feed(tvtest::LongSource(source), path, head, "[Other]\r\nName=a long store\r\n", 32 << 20);
         QVERIFY(feed.ready());
         const QString previous = SetSettingsFileForTests(path);
         const QString value = GetSetting(App, Section, QStringLiteral("MainLeft"), QString());
         SetSettingsFileForTests(previous);
         QCOMPARE(value, QStringLiteral("100"));
         const qint64 taken = feed.taken();
-        QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
+        QVERIFY2(taken < head.size() + tvtest::LongFeed::Slack, qPrintable(QString::number(taken)));
     }
 
     // A save that cannot be written (the disk takes a few bytes of it at

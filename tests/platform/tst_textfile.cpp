@@ -48,6 +48,10 @@ private slots:
     void failedWriteKeepsExistingFile_data();
     void failedWriteKeepsExistingFile();
     void refusedRenameKeepsExistingFile();
+    void writeInPlace_data();
+    void writeInPlace();
+    void writeInPlaceMeetsAFullDiskFirst_data();
+    void writeInPlaceMeetsAFullDiskFirst();
     void commitOnlyOnce();
     void bytesSurviveAsText_data();
     void bytesSurviveAsText();
@@ -69,6 +73,7 @@ private slots:
     void rawLinesCopyByteForByte();
     void valuesAcrossReadPieces_data();
     void valuesAcrossReadPieces();
+    void readsOnlyAsFarAsAsked_data();
     void readsOnlyAsFarAsAsked();
 
 private:
@@ -244,6 +249,66 @@ void TestTextFile::refusedRenameKeepsExistingFile()
     QVERIFY(!w.errorString().isEmpty());
     QCOMPARE(ReadBytes(target), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+// A file written in place holds the new bytes and nothing of the old ones,
+// whether it was longer, shorter or missing.
+void TestTextFile::writeInPlace_data()
+{
+    QTest::addColumn<bool>("existed");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray text("Acetone\r\n 58.08 \r\nEND\r\n");
+    QTest::newRow("missing") << false << QByteArray() << text;
+    QTest::newRow("longer before") << true << QByteArray(text + text + "tail\r\n") << text;
+    QTest::newRow("shorter before") << true << QByteArray("END\r\n") << text;
+    QTest::newRow("emptied") << true << text << QByteArray();
+    QTest::newRow("larger than a page") << true << text << QByteArray(20000, 'x');
+}
+
+void TestTextFile::writeInPlace()
+{
+    QFETCH(bool, existed);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, bytes);
+    const QString path = dir_->filePath(QStringLiteral("Phprchem.tmp"));
+    if (existed)
+        QVERIFY(WriteBytes(path, before));
+    QString why = QStringLiteral("stale");
+    QVERIFY(WriteFileInPlace(path, bytes, &why));
+    QVERIFY(why.isEmpty());
+    QCOMPARE(ReadBytes(path), bytes);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Phprchem.tmp"});
+
+    // A folder in its place is refused.
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(!WriteFileInPlace(dir_->filePath(QStringLiteral("folder")), bytes, &why));
+    QVERIFY(!why.isEmpty());
+}
+
+// A write that needs more room than the disk has is refused before a byte of
+// the old file changes, with the system's reason.
+void TestTextFile::writeInPlaceMeetsAFullDiskFirst_data()
+{
+    QTest::addColumn<int>("how");
+    for (tvtest::WriteFailure how : tvtest::WriteFailures())
+        QTest::newRow(tvtest::WriteFailureName(how)) << int(how);
+}
+
+void TestTextFile::writeInPlaceMeetsAFullDiskFirst()
+{
+    QFETCH(int, how);
+    tvtest::FailingDisk disk{tvtest::WriteFailure(how)};
+    const QByteArray old("Old title\r\n 1  21  1  1 \r\n");
+    disk.write(QStringLiteral("Phprchem.tmp"), old);
+    QString why;
+    disk.failWrites();
+    const bool written = WriteFileInPlace(disk.file(QStringLiteral("Phprchem.tmp")), QByteArray(20000, 'x'), &why);
+    disk.restore();
+    QVERIFY(!written);
+    QCOMPARE(why, disk.reason());
+    QCOMPARE(disk.read(QStringLiteral("Phprchem.tmp")), old);
+    QCOMPARE(disk.entries(), QStringList{"Phprchem.tmp"});
 }
 
 void TestTextFile::commitOnlyOnce()
@@ -615,15 +680,26 @@ void TestTextFile::valuesAcrossReadPieces()
 }
 
 // The reader reads no further than it is asked to: a file whose values are
-// followed by a long tail is read up to them and no more.
+// followed by a long tail is read up to them and no more, from a pipe and
+// from a regular file, whose size the reader could know and take at once.
+void TestTextFile::readsOnlyAsFarAsAsked_data()
+{
+    QTest::addColumn<int>("source");
+    for (tvtest::LongSource s : {tvtest::LongSource::Pipe, tvtest::LongSource::RegularFile})
+        QTest::newRow(tvtest::LongSourceName(s)) << int(s);
+}
+
 void TestTextFile::readsOnlyAsFarAsAsked()
 {
+    QFETCH(int, source);
     const QByteArray head("Sugar plant\r\n 2  21 \r\n");
-    tvtest::PipeFeed feed(dir_->filePath(QStringLiteral("long.tvd")), head, "tail of the file\r\n", 32 << 20);
+    const QString path = dir_->filePath(QStringLiteral("long.tvd"));
+    const qint64 tail = 32 << 20;
+    tvtest::LongFeed feed(tvtest::LongSource(source), path, head, "tail of the file\r\n", tail);
     QVERIFY(feed.ready());
     {
         TextFileReader r;
-        QVERIFY(r.open(dir_->filePath(QStringLiteral("long.tvd"))));
+        QVERIFY(r.open(path));
         QString line;
         QVERIFY(r.readLine(line));
         QCOMPARE(line, QStringLiteral("Sugar plant"));
@@ -633,7 +709,14 @@ void TestTextFile::readsOnlyAsFarAsAsked()
         QCOMPARE(v, 21.0);
     }
     const qint64 taken = feed.taken();
-    QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
+    QVERIFY2(taken < head.size() + tvtest::LongFeed::Slack, qPrintable(QString::number(taken)));
+    if (tvtest::LongSource(source) == tvtest::LongSource::RegularFile) {
+        // The count sees a whole reading of the file.
+        QFile whole(path);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QCOMPARE(whole.readAll().size(), head.size() + tail);
+        QVERIFY2(feed.taken() >= head.size() + tail, qPrintable(QString::number(feed.taken())));
+    }
 }
 
 TV_TEST_MAIN(TestTextFile)

@@ -691,6 +691,51 @@ private slots:
         QCOMPARE(bankButtons(w), buttonsAfter);
     }
 
+    // A disk that takes a few bytes at most, or none (a full disk): Add,
+    // Delete and Update each say "File Error" and change nothing, and the
+    // scratch file still holds the bank's bytes.
+    void rewriteOnAFailingDisk_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("lookupName");
+        for (tvtest::WriteFailure how : tvtest::WriteFailures()) {
+            const char *disk = tvtest::WriteFailureName(how);
+            QTest::addRow("add, %s", disk) << int(how) << "add" << "Acetone";
+            QTest::addRow("delete, %s", disk) << int(how) << "delete" << "Water";
+            QTest::addRow("update, %s", disk) << int(how) << "update" << "Water";
+        }
+    }
+    void rewriteOnAFailingDisk()
+    {
+        QFETCH(int, how);
+        QFETCH(QString, action);
+        QFETCH(QString, lookupName);
+        tvtest::FailingDisk disk{tvtest::WriteFailure(how)};
+        disk.asInstallFolder();
+        for (Bank b : {Bank::Chem, Bank::Agri}) {
+            const QByteArray &bank = b == Bank::Chem ? chemBank : agriBank;
+            disk.write(bankFile(b), bank);
+            disk.write(scratchFile(b), bank);
+        }
+        BankForm *w = openBank(Bank::Chem, PropertyMaintaining);
+        lookUp(w, lookupName);
+        typeBoxes(w, {{1, "99"}, {20, "-3"}});
+        recorder->clear();
+        QPushButton *b = action == QLatin1String("add")      ? w->cmdAdd
+                         : action == QLatin1String("delete") ? w->cmdDelete
+                                                             : w->cmdUpdate;
+        disk.failWrites();
+        b->click();
+        disk.restore();
+        QCOMPARE(recorder->events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(disk.read(bankFile(Bank::Chem)), chemBank);
+        QCOMPARE(disk.read(scratchFile(Bank::Chem)), chemBank);
+        QCOMPARE(comboItems(w->ComboCompName), (QStringList{"Alcohol", "Water"}));
+        QCOMPARE(disk.entries(), (QStringList{bankFile(Bank::Agri), scratchFile(Bank::Agri), bankFile(Bank::Chem),
+                                              scratchFile(Bank::Chem)}));
+    }
+
     // A lookup that fails on a damaged bank leaves nothing of the entry shown
     // before it to be selected, deleted or written over the damaged record.
     void failedLookupClearsTheEntry_data()

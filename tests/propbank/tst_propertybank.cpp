@@ -633,22 +633,27 @@ private slots:
 
     // A reading of the bank stops where it has what it looks for: at "END",
     // at the record found, at the name found. What follows is not read,
-    // however long the bank.
+    // however long the bank, a pipe or a regular file.
     void readsStopWhereTheyHaveTheirAnswer_data()
     {
+        QTest::addColumn<int>("source");
         QTest::addColumn<int>("reading");   // 0 names, 1 lookup, 2 name check
         QTest::addColumn<QByteArray>("head");
-        QTest::newRow("names up to END") << 0 << Chem4;
-        QTest::newRow("lookup up to its record") << 1 << Acetone + Benzene;
-        QTest::newRow("name check up to its name") << 2 << Acetone + Lines({"Benzene"});
+        for (tvtest::LongSource s : {tvtest::LongSource::Pipe, tvtest::LongSource::RegularFile}) {
+            const char *from = tvtest::LongSourceName(s);
+            QTest::addRow("names up to END, %s", from) << int(s) << 0 << Chem4;
+            QTest::addRow("lookup up to its record, %s", from) << int(s) << 1 << Acetone + Benzene;
+            QTest::addRow("name check up to its name, %s", from) << int(s) << 2 << Acetone + Lines({"Benzene"});
+        }
     }
     void readsStopWhereTheyHaveTheirAnswer()
     {
+        QFETCH(int, source);
         QFETCH(int, reading);
         QFETCH(QByteArray, head);
         tvtest::TempInstallFolder folder;
-        tvtest::PipeFeed feed(folder.file("Phprchem.dat"), head, Lines({"Zinc", Zeros, Zeros, Zeros, Zeros}),
-                              32 << 20);
+        tvtest::LongFeed feed(tvtest::LongSource(source), folder.file("Phprchem.dat"), head,
+                              Lines({"Zinc", Zeros, Zeros, Zeros, Zeros}), 32 << 20);
         QVERIFY(feed.ready());
         if (reading == 0) {
             QStringList names;
@@ -666,7 +671,7 @@ private slots:
             QVERIFY(exists);
         }
         const qint64 taken = feed.taken();
-        QVERIFY2(taken < head.size() + tvtest::PipeFeed::Slack, qPrintable(QString::number(taken)));
+        QVERIFY2(taken < head.size() + tvtest::LongFeed::Slack, qPrintable(QString::number(taken)));
     }
 
     // When the disk takes a few bytes at most, every rewrite fails and leaves
@@ -818,6 +823,83 @@ private slots:
                  (QStringList{"Phprchem.dat", "Phprchem.tmp"}));
     }
 
+    // The scratch file is written in place: after every rewrite it holds the
+    // bank's bytes and nothing else, also when it was longer before, or
+    // held another text.
+    void scratchIsTheBankAfterEveryRewrite()
+    {
+        tvtest::TempInstallFolder folder;
+        folder.write("Phprchem.dat", Chem4);
+        folder.write("Phprchem.tmp", Chem4 + Chem4 + "notes of another program\r\n");
+        const struct {
+            RewriteKind kind;
+            const char *name;
+            int entries;
+        } steps[] = {
+            {RewriteKind::Insert, "Ethanol", 5},  {RewriteKind::Replace, "Water", 5},
+            {RewriteKind::Omit, "Benzene", 4},    {RewriteKind::Omit, "Acetone", 3},
+            {RewriteKind::Omit, "Ethanol", 2},    {RewriteKind::Omit, "Methanol", 1},
+            {RewriteKind::Omit, "Water", 0},      {RewriteKind::Insert, "Zinc", 1},
+        };
+        for (const auto &step : steps) {
+            QCOMPARE(BankRewrite(Bank::Chem, step.kind, QString::fromLatin1(step.name), EthanolValues),
+                     BankStatus::Ok);
+            QStringList names;
+            QCOMPARE(ReadBankNames(Bank::Chem, names), BankStatus::Ok);
+            QCOMPARE(names.size(), step.entries);
+            QVERIFY2(folder.read("Phprchem.tmp") == folder.read("Phprchem.dat"), step.name);
+        }
+        QCOMPARE(folder.read("Phprchem.dat"), EthanolAs("Zinc") + End);
+    }
+
+    // A real full disk (or the file size limit standing in for one) fails a
+    // rewrite at whichever of its writes meets it: the scratch file's, where
+    // the new bank takes a page more than the old, or else the bank's, which
+    // needs room for a new file beside the old one. Either way the rewrite
+    // says so, the bank keeps every byte, and the scratch file holds the
+    // same bytes as the bank.
+    void failedRewriteKeepsTheBankAndItsCopy_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        for (tvtest::WriteFailure how : tvtest::WriteFailures()) {
+            const char *disk = tvtest::WriteFailureName(how);
+            QTest::addRow("insert into a page more, %s", disk) << int(how) << int(RewriteKind::Insert) << "Compound";
+            QTest::addRow("omit, %s", disk) << int(how) << int(RewriteKind::Omit) << QString::fromLatin1(CompoundName(2));
+            QTest::addRow("replace, %s", disk) << int(how) << int(RewriteKind::Replace)
+                                                << QString::fromLatin1(CompoundName(1));
+        }
+    }
+    void failedRewriteKeepsTheBankAndItsCopy()
+    {
+        QFETCH(int, how);
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        // The fewest entries whose bank ends within a record of a page's end,
+        // so that an insert needs one page more.
+        int entries = 1;
+        for (;; ++entries) {
+            const qint64 size = GeneratedBank(entries).bytes("\r\n").size();
+            const qint64 record = GeneratedBank(entries + 1).bytes("\r\n").size() - size;
+            if (size % 4096 + record > 4096)
+                break;
+        }
+        const QByteArray bank = GeneratedBank(entries).bytes("\r\n");
+        tvtest::FailingDisk disk{tvtest::WriteFailure(how)};
+        disk.asInstallFolder();
+        disk.write("Phprchem.dat", bank);
+        disk.write("Phprchem.tmp", bank);
+        disk.failWrites();
+        const BankStatus status = BankRewrite(Bank::Chem, RewriteKind(kind), name, EthanolValues);
+        disk.restore();
+
+        QCOMPARE(status, BankStatus::Error);
+        QVERIFY(disk.read("Phprchem.dat") == bank);
+        QVERIFY(disk.read("Phprchem.tmp") == bank);
+        QCOMPARE(disk.entries(), (QStringList{"Phprchem.dat", "Phprchem.tmp"}));
+    }
+
     void scratchCannotBeWritten()
     {
         tvtest::TempInstallFolder folder;
@@ -850,8 +932,9 @@ private slots:
         QCOMPARE(BankRewrite(Bank::Chem, RewriteKind::Omit, "Benzene", BankValues{}), BankStatus::Error);
         QCOMPARE(folder.read(longName), Chem4);
         QVERIFY(QFileInfo(folder.file("Phprchem.dat")).isSymLink());
-        // The scratch file was written before the bank was tried.
-        QCOMPARE(folder.read("Phprchem.tmp"), Acetone + Methanol + Water + End);
+        // The scratch file, written before the bank was tried, has the
+        // bank's bytes back.
+        QCOMPARE(folder.read("Phprchem.tmp"), Chem4);
     }
 
     void bankFilesUnderAnotherCase()

@@ -184,20 +184,28 @@ private slots:
     }
 
     // The reader stops at the closing values: a file with a long tail after
-    // them is read no further than they end.
+    // them is read no further than they end, from a pipe or from a regular
+    // file.
+    void nothingAfterTheClosingValuesIsRead_data()
+    {
+        QTest::addColumn<int>("source");
+        for (tvtest::LongSource s : {tvtest::LongSource::Pipe, tvtest::LongSource::RegularFile})
+            QTest::newRow(tvtest::LongSourceName(s)) << int(s);
+    }
     void nothingAfterTheClosingValuesIsRead()
     {
+        QFETCH(int, source);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("long.tvr"));
         const QByteArray head = FixtureDataFile(DataDir()) + FixtureEngineOutput(DataDir());
-        PipeFeed feed(path, head, " 1  2  3  4  5 \r\n", 32 << 20);
+        LongFeed feed(LongSource(source), path, head, " 1  2  3  4  5 \r\n", 32 << 20);
         QVERIFY(feed.ready());
         FlowsheetModel m;
         QString why;
         QVERIFY2(ReadResultsFile(path, m, &why), qPrintable(why));
         QCOMPARE(m.ResultRowCount, 4);
         const qint64 taken = feed.taken();
-        QVERIFY2(taken < head.size() + PipeFeed::Slack, qPrintable(QString::number(taken)));
+        QVERIFY2(taken < head.size() + LongFeed::Slack, qPrintable(QString::number(taken)));
     }
 
     void columnLimits_data()

@@ -2,13 +2,13 @@
 #include "SetupFixtures.h"
 #include "SetupTestMain.h"
 #include "../support/FileSizeLimit.h"
+#include "../support/PrivateTmpfs.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <csignal>
 #include <optional>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,26 +26,17 @@ QStringList paths(const QVector<PlanEntry> &plan)
 }
 
 // A small file system of its own over a fresh folder, so that a copy meets a
-// full disk. Needs root.
+// full disk (PrivateTmpfs: no privilege needed where users may make
+// namespaces, else root).
 class SmallDisk {
 public:
-    SmallDisk()
-    {
-        if (::geteuid() == 0)
-            mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0,
-                               "size=1m,mode=0755") == 0;
-    }
-    ~SmallDisk()
-    {
-        if (mounted_)
-            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    QString path() const { return dir_.path(); }
+    SmallDisk() : tmpfs_(QFile::encodeName(dir_.path()).toStdString(), "size=1m,mode=0755") {}
+    bool mounted() const { return tmpfs_.ready(); }
+    QString path() const { return QFile::decodeName(QByteArray::fromStdString(tmpfs_.path())); }
 
 private:
     QTemporaryDir dir_;
-    bool mounted_ = false;
+    tvtest::PrivateTmpfs tmpfs_;
 };
 
 bool SmallDiskMounts()

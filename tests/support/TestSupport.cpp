@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -23,6 +22,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace tvtest {
@@ -132,19 +132,16 @@ const char FillerName[] = "filler";
 
 FullDisk::FullDisk()
 {
-    if (::geteuid() != 0) {
-        reason_ = QStringLiteral("a full file system needs a tmpfs, which only root can mount");
-        return;
-    }
     if (!dir_.isValid()) {
         reason_ = QStringLiteral("no temporary folder for the tmpfs");
         return;
     }
-    const QByteArray where = QFile::encodeName(dir_.path());
-    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
-        reason_ = QStringLiteral("mounting a tmpfs failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    tmpfs_ = std::make_unique<PrivateTmpfs>(QFile::encodeName(dir_.path()).toStdString(), "size=64k,mode=0700");
+    if (!tmpfs_->ready()) {
+        reason_ = QString::fromStdString(tmpfs_->reason());
         return;
     }
+    root_ = QFile::decodeName(QByteArray::fromStdString(tmpfs_->path()));
     mounted_ = true;
 }
 
@@ -154,8 +151,6 @@ FullDisk::~FullDisk()
         tv::SetInstallFolderForTests(previousInstall_);
     if (settingsSet_)
         tv::SetSettingsFileForTests(previousSettings_);
-    if (mounted_)
-        ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
 }
 
 void FullDisk::write(const QString &name, const QByteArray &bytes) const
@@ -175,7 +170,7 @@ QByteArray FullDisk::read(const QString &name) const
 
 QStringList FullDisk::entries() const
 {
-    QStringList names = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList names = QDir(root_).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     names.removeAll(QString::fromLatin1(FillerName));
     return names;
 }
@@ -195,7 +190,7 @@ void FullDisk::fill()
 
 void FullDisk::asInstallFolder()
 {
-    const QString previous = tv::SetInstallFolderForTests(dir_.path());
+    const QString previous = tv::SetInstallFolderForTests(root_);
     if (!installSet_)
         previousInstall_ = previous;
     installSet_ = true;
@@ -394,6 +389,68 @@ void PipeFeed::feed(const QByteArray &head, const QByteArray &tailLine, qint64 t
         }
     }
     ::close(fd);
+}
+
+qint64 BytesReadByProcess()
+{
+    // Read with one plain read of its own, not through a buffer that would
+    // take more than the count's few lines.
+    const int fd = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char text[1024];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return -1;
+    const QByteArray io(text, int(n));
+    for (const QByteArray &line : io.split('\n')) {
+        if (!line.startsWith("rchar:"))
+            continue;
+        bool ok = false;
+        const qint64 count = line.mid(6).trimmed().toLongLong(&ok);
+        return ok ? count : -1;
+    }
+    return -1;
+}
+
+const char *LongSourceName(LongSource source)
+{
+    return source == LongSource::Pipe ? "pipe" : "regular file";
+}
+
+LongFeed::LongFeed(LongSource source, const QString &path, const QByteArray &head, const QByteArray &tailLine,
+                   qint64 tailBytes)
+{
+    if (source == LongSource::Pipe) {
+        pipe_ = std::make_unique<PipeFeed>(path, head, tailLine, tailBytes);
+        return;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(head) != head.size())
+        return;
+    QByteArray block;
+    while (!tailLine.isEmpty() && block.size() < 64 * 1024)
+        block += tailLine;
+    for (qint64 left = tailBytes; left > 0 && !block.isEmpty();) {
+        const qint64 piece = qMin<qint64>(left, block.size());
+        if (f.write(block.constData(), piece) != piece)
+            return;
+        left -= piece;
+    }
+    f.close();
+    if (f.error() != QFileDevice::NoError)
+        return;
+    readBefore_ = BytesReadByProcess();
+}
+
+qint64 LongFeed::taken()
+{
+    if (pipe_)
+        return pipe_->taken();
+    // A count that cannot be had counts as everything.
+    const qint64 now = BytesReadByProcess();
+    return readBefore_ < 0 || now < 0 ? std::numeric_limits<qint64>::max() : now - readBefore_;
 }
 
 void FreshModel()

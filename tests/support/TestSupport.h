@@ -4,9 +4,11 @@
 // them needs a window.
 
 #include "FileSizeLimit.h"
+#include "PrivateTmpfs.h"
 #include "core/platform/Messages.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -85,11 +87,12 @@ private:
     QString previous_;
 };
 
-// A tiny file system of its own (a tmpfs of a few pages mounted over a fresh
-// temporary folder), to be filled up so that writes meet a full disk. Needs
-// root; ready() is false otherwise, with the reason in skipReason(). While
+// A tiny file system of its own (a tmpfs of a few pages over a fresh
+// temporary folder, PrivateTmpfs), to be filled up so that writes meet a full
+// disk. It needs no privilege where users may make namespaces, else root;
+// ready() is false otherwise, with the reason in skipReason(). While
 // `asInstallFolder` or `asSettingsStore` is in force, the install folder or the
-// settings store lies on it. Unmounted at its end.
+// settings store lies on it. Gone at its end.
 class FullDisk {
 public:
     FullDisk();
@@ -99,7 +102,7 @@ public:
 
     bool ready() const { return mounted_; }
     QString skipReason() const { return reason_; }
-    QString file(const QString &name) const { return dir_.filePath(name); }
+    QString file(const QString &name) const { return QDir(root_).filePath(name); }
     void write(const QString &name, const QByteArray &bytes) const;
     QByteArray read(const QString &name) const;
     // The names in the folder besides the filler, sorted.
@@ -112,6 +115,8 @@ public:
 
 private:
     QTemporaryDir dir_;
+    std::unique_ptr<PrivateTmpfs> tmpfs_;
+    QString root_;   // where the tmpfs is reached
     bool mounted_ = false;
     QString reason_;
     bool installSet_ = false;
@@ -121,7 +126,7 @@ private:
 };
 
 // How a test makes writes fail. A file size limit works on every machine and
-// for every user; a full tmpfs only where the test may mount one.
+// for every user; a full tmpfs where the test can mount one (FullDisk).
 enum class WriteFailure { SizeLimit, FullDisk };
 // The size limit always, the full tmpfs where it can be mounted.
 QList<WriteFailure> WriteFailures();
@@ -192,6 +197,36 @@ private:
     std::thread feeder_;
     qint64 taken_ = 0;
     void (*savedHandler_)(int) = nullptr;
+};
+
+// The bytes the reads of this process have returned so far, as the system
+// counts them ("rchar" of /proc/self/io), whatever they read from: a file on
+// disk, a pipe, the count itself. -1 where the system keeps no such count.
+qint64 BytesReadByProcess();
+
+// Where a long file comes from: a named pipe that feeds it (PipeFeed), or a
+// regular file, which a reader could take in one read of its known size.
+enum class LongSource { Pipe, RegularFile };
+const char *LongSourceName(LongSource source);
+
+// `head`, then `tailBytes` bytes of `tailLine` over and over, at `path`, as a
+// pipe or as a regular file. taken() tells how far a reader read: for a pipe
+// what the pipe took, for a regular file what the process has read since the
+// file was laid (BytesReadByProcess), so a reading in between should read
+// nothing else of any size. Either way a reader that stops right after
+// `head` has taken less than head.size() + Slack; a count that could not be
+// had is the largest there is.
+class LongFeed {
+public:
+    LongFeed(LongSource source, const QString &path, const QByteArray &head, const QByteArray &tailLine,
+             qint64 tailBytes);
+    bool ready() const { return pipe_ ? pipe_->ready() : readBefore_ >= 0; }
+    qint64 taken();
+    static constexpr qint64 Slack = PipeFeed::Slack;
+
+private:
+    std::unique_ptr<PipeFeed> pipe_;
+    qint64 readBefore_ = -1;
 };
 
 // Model back to program start, then the main window's start-up.

@@ -152,8 +152,9 @@ void TestUnitTypeRecords::types()
              QStringLiteral("DESCRIPTION OF PROCESSING UNIT TYPE %1").arg(type, 2, 10, QLatin1Char('0')));
 }
 
-// The steam of type 14 and the air of types 16 and 18 are the unit's own:
-// the OK labels both ends whatever code the record's outlet holds.
+// The cooling water of type 8, the steam of type 14 and the air of types 16
+// and 18 are the unit's own: the OK labels both ends whatever code the
+// record's outlet holds.
 void TestUnitTypeRecords::nonProcessLabels_data()
 {
     QTest::addColumn<int>("type");
@@ -163,9 +164,13 @@ void TestUnitTypeRecords::nonProcessLabels_data()
     QTest::addColumn<int>("slot");     // inlet and outlet label slot of the unit
     QTest::addColumn<QString>("text");
 
+    const QString cooler = QStringLiteral("10=300;12=290;11=310;4=2");
     const QString steam = QStringLiteral("10=373;12=400;11=.5;4=2;5=P");
     const QString drier = QStringLiteral("10=.1;11=350;12=.05;13=400;14=320;4=2");
     const QString tower = QStringLiteral("10=300;11=.5;12=.9;13=290;14=310;4=2");
+    QTest::newRow("8 preset") << 8 << 5 << NonProcessCoolingWater << cooler << 4 << "WW";
+    QTest::newRow("8 emptied") << 8 << 5 << 0.0f << cooler << 4 << "WW";
+    QTest::newRow("8 another code") << 8 << 5 << NonProcessWaterSteam << cooler << 4 << "WW";
     QTest::newRow("14 preset") << 14 << 6 << NonProcessSatSteam << steam << 4 << "SW";
     QTest::newRow("14 emptied") << 14 << 6 << 0.0f << steam << 4 << "SW";
     QTest::newRow("14 another code") << 14 << 6 << NonProcessCoolingWater << steam << 4 << "SW";

@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace tv {
 
 namespace {
@@ -184,6 +189,43 @@ bool TextFileWriter::commit()
         return false;
     }
     error_.clear();
+    return true;
+}
+
+bool WriteFileInPlace(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const auto failed = [&](int e) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(e));
+        return false;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failed(errno);
+    const auto closeFailed = [&](int e) {
+        ::close(fd);
+        return failed(e);
+    };
+    // Nothing is written over the old bytes before the disk has room for
+    // the new ones; only growing the file can meet a full disk.
+    const off_t size = off_t(bytes.size());
+    if (size > 0)
+        if (const int e = ::posix_fallocate(fd, 0, size))
+            return closeFailed(e);
+    for (off_t done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(size - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return closeFailed(n < 0 ? errno : EIO);
+        done += n;
+    }
+    if (::ftruncate(fd, size) != 0)
+        return closeFailed(errno);
+    if (::close(fd) != 0)
+        return failed(errno);
+    if (error)
+        error->clear();
     return true;
 }
 

@@ -2,9 +2,11 @@
 // The text file layer under every file format: UTF-8 text with CR LF line
 // ends. A file is written whole: the writer gathers the content in memory and
 // puts it in place in one step, so a failed write leaves an existing file as
-// it was. The reader reads the file in pieces of 64 KiB as far as it is asked
-// to, and takes it apart by whole lines or by values; what lies beyond the
-// piece that holds the last value asked for is never read.
+// it was. A file that nothing reads after a crash is written in place
+// instead (WriteFileInPlace). The reader reads the file in pieces of 64 KiB
+// as far as it is asked to, and takes it apart by whole lines or by values;
+// what lies beyond the piece that holds the last value asked for is never
+// read.
 
 #include <QByteArray>
 #include <QString>
@@ -61,6 +63,15 @@ private:
     bool badNumber_ = false;
     QString error_;
 };
+
+// Writes `bytes` over the file at `path` (made when missing) in place, as a
+// plain write: no file beside it, no rename, no sync, for a file whose
+// content need not outlast a crash. Room for the bytes is taken before any
+// byte changes, so a full disk refuses the write with the file as it was; a
+// write that fails after that, or a file size limit, can leave it changed,
+// for the caller to write again. False on any failure, with the system's
+// reason in `error`.
+bool WriteFileInPlace(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 class TextFileReader {
 public:

@@ -419,14 +419,20 @@ BankStatus BankRewrite(Bank bank, RewriteKind kind, const QString &name, const B
     // "END" with CR LF; the lines after it are dropped.
     changes.replace(endLine.begin, read.size(), {QByteArrayLiteral("END")});
 
-    // The scratch file first, then the bank from the same bytes; each is put
-    // in place only when completely written.
+    // The scratch file first, then the bank from the same bytes. Nothing reads
+    // the scratch file after a crash, so it is written in place, unsynced;
+    // the bank is put in place only when completely written and synced. When
+    // either fails, the bank is as it was, and the scratch file gets the
+    // bank's bytes back, so that it holds what the bank holds.
     const QByteArray bytes = changes.apply(std::move(read));
-    if (!WriteBank(InstallPath(ScratchFileName(bank)), bytes))
-        return BankStatus::Error;
-    if (!WriteBank(bankPath, bytes))
-        return BankStatus::Error;
-    return BankStatus::Ok;
+    const QString scratchPath = InstallPath(ScratchFileName(bank));
+    if (WriteFileInPlace(scratchPath, bytes) && WriteBank(bankPath, bytes))
+        return BankStatus::Ok;
+    QByteArray kept;
+    TextFileReader in;
+    if (in.open(bankPath) && in.readRest(kept))
+        WriteFileInPlace(scratchPath, kept);
+    return BankStatus::Error;
 }
 
 BankValues AgriRecordValues(int productPhase, float liquidA, float liquidB, float solidA, float solidB)

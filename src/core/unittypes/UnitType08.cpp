@@ -5,7 +5,9 @@ namespace tv {
 using namespace unitparts;
 
 // Water cooler: the cooling water's temperatures are checked in screen
-// order, inlet (field 12) before outlet (field 11).
+// order, inlet (field 12) before outlet (field 11). The water (outlet 2,
+// "WW") is the unit's own: the OK labels both its ends whatever code
+// column 5 holds, and never writes that code.
 template <> UnitTypeRecord DescribeUnitType<8>()
 {
     UnitTypeRecord r;
@@ -21,6 +23,7 @@ template <> UnitTypeRecord DescribeUnitType<8>()
     r.nonProcessSlot = 4;
     r.nonProcessText = "WW";
     r.data = OneOutlet(2);
+    r.data.nonProcessOutletAsInlet = true;
     r.data.keptPresetColumn = 5;
     r.data.designClientHeight = 2280;
     r.data.checks = {
