@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <algorithm>
 #include <memory>
 
 using namespace tv;
@@ -68,6 +69,66 @@ int openEditors()
     for (Form *f : Form::openForms())
         n += f->objectName() == QLatin1String("frmUnits");
     return n;
+}
+
+// The stages of a new flowsheet in the editor, in their order.
+const QStringList Stages = {"title", "feed count", "unit types", "a unit picked", "units selection done",
+                            "completion", "modification", "position"};
+
+// The editor driven to `stage`: one feed into unit 1 of two stream pressure
+// sets, the units' data through the stand-in data window.
+void DriveTo(frmUnits *ed, const QString &stage)
+{
+    const int upTo = Stages.indexOf(stage);
+    QVERIFY2(upTo >= 0, qPrintable(stage));
+    if (upTo >= 1) {
+        ed->TxtTITLE->setText(QStringLiteral("Plant"));
+        PressButton(ed->CmdTitleOK);
+    }
+    if (upTo >= 2)
+        TV_CHECKED(PickFromCombo(ed->ComboNF, QStringLiteral("1")));
+    if (upTo >= 3) {
+        TV_CHECKED(PickUnit(ed, 2));
+        TV_CHECKED(PickUnit(ed, 2));
+    }
+    if (upTo >= 4)
+        PressButton(ed->CmdUnitsOK);
+    if (upTo >= 5) {
+        Click(ed->Frame1->ImgFeed);
+        frmFeed *f = existingForm<frmFeed>();
+        QVERIFY(f);
+        TV_CHECKED(EnterFeed(f, 1));
+        PressButton(f->cmdOK);
+        for (int u = 1; u <= 2; ++u) {
+            Click(ed->Frame1->Images[u]);
+            QVERIFY(existingForm<frmTestData>());
+            existingForm<frmTestData>()->ok();
+        }
+        QVERIFY(ed->CmdDataOK->isEnabled());
+    }
+    if (upTo >= 6)
+        PressButton(ed->CmdModSel);
+    if (upTo >= 7)
+        PressButton(ed->CmdAddUnit);
+}
+
+// What a stray key could change in the editor and its flowsheet.
+QString EditorState(frmUnits *ed)
+{
+    const FlowsheetModel &m = Model();
+    QString enabled;
+    for (QWidget *w : std::initializer_list<QWidget *>{ed->ComboNF, ed->ComboUnits, ed->CmdUnitsOK, ed->CmdDataOK,
+                                                        ed->CmdModData, ed->CmdModSel, ed->CmdFileCr, ed->CmdAddUnit})
+        enabled += w->isEnabled() ? QLatin1Char('E') : QLatin1Char('D');
+    return QStringLiteral("height %1 %2 components %3 feeds %4 units %5 feed %6 action %7 labels %8")
+        .arg(ed->windowHeightTwips())
+        .arg(enabled)
+        .arg(m.ComponentCount)
+        .arg(m.FeedCount)
+        .arg(m.UnitCount)
+        .arg(m.CurrentFeed)
+        .arg(m.UnitEditAction)
+        .arg(ed->diagram().LblF(StreamLabelIndex(1, 3)).caption + ed->diagram().LblP(StreamLabelIndex(1, 3)).caption);
 }
 
 } // namespace
@@ -163,6 +224,143 @@ private slots:
         QCOMPARE(int(Model().FeedCount), 0);
         PickFromCombo(ed->ComboNF, QStringLiteral("2"));
         QCOMPARE(QApplication::focusWidget(), ed->ComboUnits);
+    }
+
+    // At each stage Tab and Shift+Tab visit exactly the controls in sight
+    // that can be used, in the tab order; the rows below the lower edge
+    // (the modification rows) join it only when the editor grows over them.
+    void tabVisitsOnlyWhatIsInSight_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("title") << "title" << QStringList{"TxtTITLE", "CmdTitleOK", "CmdCancel"};
+        QTest::newRow("feed count") << "feed count" << QStringList{"ComboNF", "CmdCancel"};
+        QTest::newRow("unit types") << "unit types" << QStringList{"CmdCancel", "ComboUnits", "CmdUnits"};
+        QTest::newRow("a unit picked") << "a unit picked"
+                                       << QStringList{"CmdCancel", "ComboUnits", "CmdUnits", "CmdUnitsOK"};
+        QTest::newRow("units selection done") << "units selection done" << QStringList{"CmdCancel"};
+        QTest::newRow("completion") << "completion"
+                                    << QStringList{"CmdCancel", "CmdDataOK", "CmdModData", "CmdModSel"};
+        QTest::newRow("modification") << "modification"
+                                      << QStringList{"CmdCancel", "CmdAddUnit", "CmdRemUnit", "CmdModUnit",
+                                                     "CmdModFeed", "CmdOK", "CancelMod"};
+        QTest::newRow("position") << "position" << QStringList{"CmdCancel", "CmdOK", "CancelMod", "ListMod"};
+    }
+    void tabVisitsOnlyWhatIsInSight()
+    {
+        QFETCH(QString, stage);
+        QFETCH(QStringList, chain);
+        frmUnits *ed = OpenEditor();
+        QApplication::setActiveWindow(ed->window());
+        QVERIFY(QTest::qWaitForWindowActive(ed->window()));
+        TV_CHECKED(DriveTo(ed, stage));
+        QCOMPARE(tvtest::TabChain(ed), chain);
+        std::reverse(chain.begin(), chain.end());
+        QCOMPARE(tvtest::TabChain(ed, true), chain);
+    }
+
+    // A control below the lower edge takes no key, however the focus is
+    // sent to it: the unseen "Canc. Mod" and "OK Mod" enable nothing.
+    void noKeyReachesTheRowsOutOfSight_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Canc. Mod at the title") << "title" << "CancelMod";
+        QTest::newRow("OK Mod after the units selection") << "units selection done" << "CmdOK";
+        QTest::newRow("the position list at the completion") << "completion" << "ListMod";
+    }
+    void noKeyReachesTheRowsOutOfSight()
+    {
+        QFETCH(QString, stage);
+        QFETCH(QString, control);
+        frmUnits *ed = OpenEditor();
+        QApplication::setActiveWindow(ed->window());
+        QVERIFY(QTest::qWaitForWindowActive(ed->window()));
+        TV_CHECKED(DriveTo(ed, stage));
+        const QString before = EditorState(ed);
+        QWidget *unseen = ed->findChild<QWidget *>(control);
+        QVERIFY(unseen);
+        unseen->setFocus();
+        QVERIFY(QApplication::focusWidget() != unseen);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(EditorState(ed), before);
+        QCOMPARE(existingForm<frmUnits>(), ed);
+    }
+
+    // When a window the editor opened closes, the focus comes back to the
+    // control that had it, or to the editor itself, never to "Cancel": a
+    // Return and a space then change nothing of the flowsheet.
+    void focusComesBackWhenAWindowCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("unit type window, a picture picked") << "type pick" << "CmdUnits";
+        QTest::newRow("unit type window, Quit") << "type quit" << "CmdUnits";
+        QTest::newRow("feed window, OK") << "feed ok" << "frmUnits";
+        QTest::newRow("feed window, Cancel") << "feed cancel" << "frmUnits";
+        QTest::newRow("feed window, Cancel of the editor had the focus") << "feed after cancel" << "frmUnits";
+        QTest::newRow("data window, OK of the last unit") << "data ok" << "frmUnits";
+        QTest::newRow("data window, Cancel") << "data cancel" << "frmUnits";
+    }
+    void focusComesBackWhenAWindowCloses()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        frmUnits *ed = OpenEditor();
+        QApplication::setActiveWindow(ed->window());
+        QVERIFY(QTest::qWaitForWindowActive(ed->window()));
+        const bool type = window.startsWith("type");
+        TV_CHECKED(DriveTo(ed, type ? "a unit picked" : "units selection done"));
+        if (type) {
+            ed->ComboUnits->setEditText(UnitTypeCaption(2));
+            ed->CmdUnits->setFocus();
+            QTest::keyClick(ed->CmdUnits, Qt::Key_Space);
+            UnitTypeForm *t = ExistingUnitTypeWindow(2);
+            QVERIFY(t);
+            QVERIFY(t->isAncestorOf(QApplication::focusWidget()));
+            if (window == "type pick")
+                Click(t->Picture[1]);
+            else
+                QTest::mouseClick(t->Command1, Qt::LeftButton);
+            QVERIFY(!ExistingUnitTypeWindow(2));
+        } else {
+            if (window == "feed after cancel")
+                ed->CmdCancel->setFocus();
+            Click(ed->Frame1->ImgFeed);
+            frmFeed *f = existingForm<frmFeed>();
+            QVERIFY(f);
+            QVERIFY(f->isAncestorOf(QApplication::focusWidget()));
+            if (window.startsWith("data")) {
+                TV_CHECKED(EnterFeed(f, 1));
+                PressButton(f->cmdOK);
+                Click(ed->Frame1->Images[1]);
+                existingForm<frmTestData>()->ok();
+                Click(ed->Frame1->Images[2]);
+                frmTestData *d = existingForm<frmTestData>();
+                QVERIFY(d);
+                QVERIFY(d->isAncestorOf(QApplication::focusWidget()));
+                if (window == "data ok")
+                    d->ok();
+                else
+                    d->closeForm();
+            } else if (window == "feed ok") {
+                TV_CHECKED(EnterFeed(f, 1));
+                QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+            }
+            QVERIFY(!existingForm<frmFeed>());
+        }
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        QCOMPARE(now->objectName(), focus);
+        const QString before = EditorState(ed);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
+            QTest::keyClick(now, key);
+        QCOMPARE(existingForm<frmUnits>(), ed);
+        QVERIFY(!ed->isClosing());
+        QCOMPARE(EditorState(ed), before);
     }
 
     void unitDescriptionMatchesExactly_data()

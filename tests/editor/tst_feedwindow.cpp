@@ -8,6 +8,7 @@
 #include "core/editor/EditorRules.h"
 #include "core/model/NumberForm.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace tv;
@@ -94,6 +95,56 @@ private slots:
         QCOMPARE(f->FeedAccepted, std::int16_t(0));
         QCOMPARE(f->LblProd->text(), QStringLiteral("Components Quantities in Kmoles/hr"));
         QVERIFY(shown(f->Lbl22) && shown(f->Text2) && shown(f->LblMole));
+    }
+
+    // Tab visits only the rows in sight: the totals row of moles only on
+    // a molar basis, a quantity box only for a component of the flowsheet,
+    // a field's box once it is picked and its list then no more.
+    void tabVisitsOnlyTheRowsInSight_data()
+    {
+        QTest::addColumn<int>("components");
+        QTest::addColumn<bool>("massBasis");
+        QTest::addColumn<bool>("picked");   // destination and "Enter" for the temperature
+        QTest::addColumn<QStringList>("chain");
+        const QStringList top{"txtFields(1)", "List2", "List3", "List4", "List5", "List6"};
+        const QStringList buttons{"cmdOK", "cmdCancel"};
+        QTest::newRow("1 component") << 1 << false << false
+                                     << top + QStringList{"Text2", "Text1"} + buttons + QStringList{"txtFields(7)"};
+        QTest::newRow("3 components on a mass basis")
+            << 3 << true << false
+            << top + QStringList{"Text1"} + buttons + QStringList{"txtFields(7)", "txtFields(8)", "txtFields(9)"};
+        QStringList thirteen;
+        for (int c = 1; c <= 13; ++c)
+            thirteen << QStringLiteral("txtFields(%1)").arg(c + 6);
+        QTest::newRow("13 components") << 13 << false << false
+                                       << top + QStringList{"Text2", "Text1"} + buttons + thirteen;
+        QTest::newRow("2 components, fields picked")
+            << 2 << false << true
+            << QStringList{"txtFields(1)", "txtFields(2)", "List3", "txtFields(4)", "List5", "List6", "Text2",
+                           "Text1"} + buttons + QStringList{"txtFields(7)", "txtFields(8)"};
+    }
+    void tabVisitsOnlyTheRowsInSight()
+    {
+        QFETCH(int, components);
+        QFETCH(bool, massBasis);
+        QFETCH(bool, picked);
+        QFETCH(QStringList, chain);
+        SetComponents(components, massBasis ? 1.0f : 18.0f);
+        frmUnits *ed = OpenEditor();
+        QApplication::setActiveWindow(ed->window());
+        QVERIFY(QTest::qWaitForWindowActive(ed->window()));
+        TV_CHECKED(TitleAndFeeds(ed, 1));
+        TV_CHECKED(PickUnit(ed, 2));
+        PressButton(ed->CmdUnitsOK);
+        frmFeed *f = openFeed(ed);
+        QVERIFY(f);
+        if (picked) {
+            TV_CHECKED(PickFromList(f->List2, QStringLiteral("1")));
+            TV_CHECKED(PickFromList(f->List4, QStringLiteral("Enter")));
+        }
+        QCOMPARE(tvtest::TabChain(f), chain);
+        std::reverse(chain.begin(), chain.end());
+        QCOMPARE(tvtest::TabChain(f, true), chain);
     }
 
     void massBasisCaptions()

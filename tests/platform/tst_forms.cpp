@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include "gui/platform/Controls.h"
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -137,6 +138,88 @@ public:
     QCheckBox *Check1;
     int optionClicks[3] = {0, 0, 0};
     QList<bool> checkClicks;
+};
+
+// Rows in and out of sight: one partly and one wholly below the window's
+// lower edge, one beyond its right edge, a hidden and a disabled control,
+// and in the tab order after them all one more in sight.
+class frmRows : public Form {
+    Q_OBJECT
+public:
+    frmRows() : Form(QStringLiteral("frmRows"), 3000, 900)
+    {
+        BuildControls(this, {{&cmdTop, "cmdTop", "Top", {120, 120, 900, 375}},
+                             {&txtHidden, "txtHidden", "", {1200, 120, 600, 285}, Look(Hidden)},
+                             {&cmdOff, "cmdOff", "Off", {2040, 120, 900, 375}, Look(Disabled)},
+                             {&txtCut, "txtCut", "", {120, 720, 900, 285}},
+                             {&cmdLow, "cmdLow", "Low", {120, 1200, 900, 375}},
+                             {&txtRight, "txtRight", "", {2400, 600, 900, 285}},
+                             {&cmdLast, "cmdLast", "Last", {1200, 480, 900, 375}}},
+                      this);
+        OnEvent(cmdLow, &QPushButton::clicked, this, [this] { ++lowPresses; });
+    }
+    QPushButton *cmdTop, *cmdOff, *cmdLow, *cmdLast;
+    QLineEdit *txtHidden, *txtCut, *txtRight;
+    int lowPresses = 0;
+};
+
+// The same first row out of sight, first in the tab order.
+class frmLowFirst : public Form {
+    Q_OBJECT
+public:
+    frmLowFirst() : Form(QStringLiteral("frmLowFirst"), 3000, 600)
+    {
+        BuildControls(this, {{&cmdLow, "cmdLow", "Low", {120, 1200, 900, 375}},
+                             {&txtName, "txtName", "", {120, 120, 900, 285}}},
+                      this);
+    }
+    QPushButton *cmdLow;
+    QLineEdit *txtName;
+};
+
+// A window that takes the focus back: a safe box, a plain button and one
+// that throws work away, and a cancel button.
+class frmBack : public Form {
+    Q_OBJECT
+public:
+    frmBack() : Form(QStringLiteral("frmBack"), 4000, 900)
+    {
+        BuildControls(this, {{&txtSafe, "txtSafe", "", {120, 120, 900, 285}},
+                             {&cmdPlain, "cmdPlain", "Plain", {1200, 120, 900, 375}},
+                             {&cmdDiscard, "cmdDiscard", "Discard", {2160, 120, 900, 375}},
+                             {&cmdCancel, "cmdCancel", "Cancel", {3000, 120, 900, 375}, Look(CancelButton)}},
+                      this);
+        setFocusReturn({txtSafe}, {cmdDiscard});
+        for (QPushButton *b : {cmdPlain, cmdDiscard, cmdCancel})
+            OnEvent(b, &QPushButton::clicked, this, [this, b] { presses << b->objectName(); });
+    }
+    QLineEdit *txtSafe;
+    QPushButton *cmdPlain, *cmdDiscard, *cmdCancel;
+    QStringList presses;
+};
+
+class frmAside : public Form {
+    Q_OBJECT
+public:
+    frmAside() : Form(QStringLiteral("frmAside"), 2000, 900)
+    {
+        BuildControls(this, {{&txtAside, "txtAside", "", {120, 120, 900, 285}}}, this);
+    }
+    QLineEdit *txtAside;
+};
+
+// Wider and higher than the area, with a control in each far corner.
+class frmFar : public Form {
+    Q_OBJECT
+public:
+    frmFar() : Form(QStringLiteral("frmFar"), 13000, 9500)
+    {
+        BuildControls(this, {{&cmdNear, "cmdNear", "Near", {120, 120, 900, 375}},
+                             {&txtFar, "txtFar", "", {11400, 9000, 1200, 285}}},
+                      this);
+    }
+    QPushButton *cmdNear;
+    QLineEdit *txtFar;
 };
 
 // A window whose handlers throw what a handler may throw.
@@ -349,6 +432,190 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(existingForm<frmSteps>(), w);
         QVERIFY(!w->isClosing());
+    }
+
+    // Tab and Shift+Tab visit only the controls in sight, in the tab order;
+    // the rows the window grows over join the order in their place.
+    void tabPassesByWhatIsOutOfSight_data()
+    {
+        QTest::addColumn<int>("width");    // whole window, twips; 0 unchanged
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("shrunkBack");   // and then back to the design size
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("design size") << 0 << 0 << false << QStringList{"cmdTop", "cmdLast"};
+        QTest::newRow("higher, the cut row whole") << 0 << 1600 << false << QStringList{"cmdTop", "txtCut", "cmdLast"};
+        QTest::newRow("higher still") << 0 << 2200 << false
+                                      << QStringList{"cmdTop", "txtCut", "cmdLow", "cmdLast"};
+        QTest::newRow("wider") << 3500 << 0 << false << QStringList{"cmdTop", "txtRight", "cmdLast"};
+        QTest::newRow("grown, then back") << 3500 << 2200 << true << QStringList{"cmdTop", "cmdLast"};
+    }
+    void tabPassesByWhatIsOutOfSight()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, shrunkBack);
+        QFETCH(QStringList, chain);
+        QApplication::setActiveWindow(areaFixture->area());
+        QVERIFY(QTest::qWaitForWindowActive(areaFixture->area()));
+        frmRows *w = form<frmRows>();
+        w->showForm();
+        if (width)
+            w->setWindowWidthTwips(width);
+        if (height)
+            w->setWindowHeightTwips(height);
+        if (shrunkBack) {
+            w->setWindowWidthTwips(3090);
+            w->setWindowHeightTwips(1380);
+        }
+        QCOMPARE(tvtest::TabChain(w), chain);
+        std::reverse(chain.begin(), chain.end());
+        QCOMPARE(tvtest::TabChain(w, true), chain);
+    }
+
+    // However the focus is sent to a control out of sight, it does not stay
+    // there, and no key reaches that control.
+    void noKeyReachesAControlOutOfSight_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("focus");   // where the focus is then
+        QTest::newRow("set in code") << 0 << "frmRows";
+        QTest::newRow("named by a handler") << 1 << "frmRows";
+        QTest::newRow("the window shrinks under it") << 2 << "frmRows";
+        QTest::newRow("Tab from the first control") << 3 << "cmdLast";
+    }
+    void noKeyReachesAControlOutOfSight()
+    {
+        QFETCH(int, how);
+        QFETCH(QString, focus);
+        QApplication::setActiveWindow(areaFixture->area());
+        QVERIFY(QTest::qWaitForWindowActive(areaFixture->area()));
+        frmRows *w = form<frmRows>();
+        w->showForm();
+        w->setFocus();
+        switch (how) {
+        case 0: w->cmdLow->setFocus(); break;
+        case 1: w->moveFocusTo({w->cmdLow}); break;
+        case 2:
+            w->setWindowHeightTwips(2200);
+            w->cmdLow->setFocus();
+            QCOMPARE(QApplication::focusWidget(), w->cmdLow);
+            w->setWindowHeightTwips(1380);
+            break;
+        case 3:
+            w->cmdTop->setFocus();
+            QTest::keyClick(w->cmdTop, Qt::Key_Tab);
+            break;
+        }
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        QCOMPARE(now->objectName(), focus);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(w->lowPresses, 0);
+    }
+
+    // The first activation gives the focus to the first control in sight,
+    // in the area and as a window of its own (where Qt chooses it).
+    void theFirstFocusIsInSight_data()
+    {
+        QTest::addColumn<bool>("inArea");
+        QTest::newRow("in the area") << true;
+        QTest::newRow("a window of its own") << false;
+    }
+    void theFirstFocusIsInSight()
+    {
+        QFETCH(bool, inArea);
+        if (!inArea)
+            SetFormArea(nullptr);
+        QApplication::setActiveWindow(areaFixture->area());
+        QVERIFY(QTest::qWaitForWindowActive(areaFixture->area()));
+        frmLowFirst *w = form<frmLowFirst>();
+        w->showForm();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        QCOMPARE(QApplication::focusWidget(), w->txtName);
+        SetFormArea(areaFixture->area());
+    }
+
+    // A window that takes the focus back, when the window over it closes or
+    // when it is brought to the front, gives it to the control that had it,
+    // unless that throws work away or is out of reach; then to its safe
+    // control, else keeps it itself. Enter there presses nothing.
+    void aWindowTakesTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("before");   // the control with the focus
+        QTest::addColumn<QString>("meanwhile");   // what happens to it
+        QTest::addColumn<bool>("close");   // the other window closes, or this one comes to the front
+        QTest::addColumn<QString>("after");
+        QTest::newRow("the control that had it") << "cmdPlain" << "" << true << "cmdPlain";
+        QTest::newRow("brought to the front") << "cmdPlain" << "" << false << "cmdPlain";
+        QTest::newRow("a button that discards work") << "cmdDiscard" << "" << true << "txtSafe";
+        QTest::newRow("the cancel button") << "cmdCancel" << "" << true << "txtSafe";
+        QTest::newRow("disabled meanwhile") << "cmdPlain" << "disable" << true << "txtSafe";
+        QTest::newRow("hidden meanwhile") << "cmdPlain" << "hide" << true << "txtSafe";
+        QTest::newRow("no control had it") << "frmBack" << "" << true << "txtSafe";
+        QTest::newRow("no safe control in reach") << "cmdDiscard" << "disable safe" << true << "frmBack";
+    }
+    void aWindowTakesTheFocusBack()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, close);
+        QFETCH(QString, after);
+        QApplication::setActiveWindow(areaFixture->area());
+        QVERIFY(QTest::qWaitForWindowActive(areaFixture->area()));
+        frmBack *w = form<frmBack>();
+        w->showForm();
+        QWidget *had = before == w->objectName() ? static_cast<QWidget *>(w) : w->findChild<QWidget *>(before);
+        QVERIFY(had);
+        had->setFocus();
+        QCOMPARE(QApplication::focusWidget(), had);
+        frmAside *aside = form<frmAside>();
+        aside->showForm();
+        QVERIFY(aside->isAncestorOf(QApplication::focusWidget()));
+        if (meanwhile == "disable")
+            had->setEnabled(false);
+        else if (meanwhile == "hide")
+            had->hide();
+        else if (meanwhile == "disable safe")
+            w->txtSafe->setEnabled(false);
+        if (close)
+            aside->closeForm();
+        else
+            w->showForm();
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        QCOMPARE(now->objectName(), after);
+        QTest::keyClick(now, Qt::Key_Return);
+        QTest::keyClick(now, Qt::Key_Space);
+        const QStringList pressed = after == "cmdPlain" ? QStringList{"cmdPlain", "cmdPlain"} : QStringList();
+        QCOMPARE(w->presses, pressed);
+    }
+
+    // Tab scrolls the area just enough to show the control it moves to;
+    // a click scrolls nothing.
+    void tabScrollsTheAreaJustEnough()
+    {
+        QMdiArea *area = areaFixture->area();
+        QApplication::setActiveWindow(area);
+        QVERIFY(QTest::qWaitForWindowActive(area));
+        frmFar *w = form<frmFar>();
+        w->showForm();
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
+        auto inView = [area](QWidget *c) { return QRect(c->mapTo(area->viewport(), QPoint(0, 0)), c->size()); };
+        const QRect view = area->viewport()->rect();
+        w->cmdNear->setFocus();
+        QVERIFY(!view.contains(inView(w->txtFar)));
+        QTest::keyClick(w->cmdNear, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->txtFar);
+        QCOMPARE(inView(w->txtFar).bottomRight(), view.bottomRight());
+        QTest::keyClick(w->txtFar, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->cmdNear);
+        QCOMPARE(inView(w->cmdNear).topLeft(), view.topLeft());
+        const int h = area->horizontalScrollBar()->value(), v = area->verticalScrollBar()->value();
+        QTest::mouseClick(w->txtFar, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(QApplication::focusWidget(), w->txtFar);
+        QCOMPARE(area->horizontalScrollBar()->value(), h);
+        QCOMPARE(area->verticalScrollBar()->value(), v);
     }
 
     void aClickOnTheSetOptionRunsNothing_data()

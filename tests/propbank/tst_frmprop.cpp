@@ -194,6 +194,73 @@ private slots:
         QVERIFY(recorder->events.isEmpty());
     }
 
+    // When a bank window closes the focus comes back to the list of the
+    // selected components (or, where the list is out of sight, to the window
+    // itself), never to "Cancel Selections" or "Remove Component from List":
+    // a Return and a space then keep the selection as it is.
+    void focusAfterABankWindowCloses_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("components");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("selection, Quit") << 2 << 2 << "quit" << "ListComp";
+        QTest::newRow("selection, Enter in the name box") << 2 << 2 << "enter" << "ListComp";
+        QTest::newRow("selection, close box") << 2 << 2 << "close box" << "ListComp";
+        QTest::newRow("selection, none selected") << 2 << 0 << "quit" << "ListComp";
+        QTest::newRow("selection, both bank windows") << 2 << 2 << "both" << "ListComp";
+        QTest::newRow("selection, Remove Component had the focus") << 2 << 2 << "remove" << "ListComp";
+        QTest::newRow("viewing") << 1 << 0 << "quit" << "frmProp";
+    }
+    void focusAfterABankWindowCloses()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, components);
+        QFETCH(QString, how);
+        QFETCH(QString, focus);
+        QApplication::setActiveWindow(areaFixture->area());
+        QVERIFY(QTest::qWaitForWindowActive(areaFixture->area()));
+        setComponentCount(components);
+        frmProp *p = openSelection(static_cast<std::int16_t>(mode));
+        if (how == "remove") {
+            QTest::mouseClick(p->ImgAgri, Qt::LeftButton);
+            existingForm<frmAgri>()->cmdQuit->click();
+            p->cmdComprem->setFocus();
+            QCOMPARE(QApplication::focusWidget(), p->cmdComprem);
+        }
+        QTest::mouseClick(p->ImgAgri, Qt::LeftButton);
+        frmAgri *agri = existingForm<frmAgri>();
+        QVERIFY(agri);
+        QVERIFY(agri->isAncestorOf(QApplication::focusWidget()));
+        if (how == "both") {
+            QTest::mouseClick(p->ImgChem, Qt::LeftButton);
+            QVERIFY(existingForm<frmChem>());
+            QTest::mouseClick(existingForm<frmChem>()->cmdQuit, Qt::LeftButton);
+            // The window clicked last is in front: the selection.
+            QCOMPARE(QApplication::focusWidget(), p->ListComp);
+        }
+        if (how == "enter") {
+            agri->ComboCompName->setFocus();
+            QTest::keyClick(agri->ComboCompName, Qt::Key_Return);
+        } else if (how == "close box") {
+            agri->frame()->close();
+        } else {
+            QTest::mouseClick(agri->cmdQuit, Qt::LeftButton);
+        }
+        QVERIFY(!existingForm<frmAgri>());
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        QCOMPARE(now->objectName(), focus);
+        const QString states = statesOf(p);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
+            QTest::keyClick(now, key);
+        QCOMPARE(existingForm<frmProp>(), p);
+        QCOMPARE(statesOf(p), states);
+        QCOMPARE(int(Model().ComponentCount), components);
+        QCOMPARE(listItems(p->ListComp).size(), mode == PropertySelecting ? components : 0);
+        QVERIFY(recorder->events.isEmpty());
+    }
+
     // The tests of a picture click, in their order.
     void pictureClick_data()
     {

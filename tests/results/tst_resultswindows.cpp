@@ -243,6 +243,45 @@ private slots:
         QVERIFY(existingForm<frmUnit02>());
     }
 
+    // When the stream window closes the focus comes back to the diagram
+    // window itself, never to the "Cancel" that ends the presentation, also
+    // where "Cancel" had it before: a Return and a space then change nothing.
+    void focusAfterTheStreamWindowCloses_data()
+    {
+        QTest::addColumn<bool>("cancelHadIt");
+        QTest::addColumn<bool>("outlet");   // an outlet label clicked, else a feed label
+        QTest::newRow("feed stream") << false << false;
+        QTest::newRow("outlet stream") << false << true;
+        QTest::newRow("Cancel had the focus") << true << false;
+    }
+    void focusAfterTheStreamWindowCloses()
+    {
+        QFETCH(bool, cancelHadIt);
+        QFETCH(bool, outlet);
+        QApplication::setActiveWindow(area_->area());
+        QVERIFY(QTest::qWaitForWindowActive(area_->area()));
+        frmResults *r = openFixture();
+        QVERIFY(r);
+        QVERIFY(QApplication::focusWidget() != r->CmdCancel);
+        if (cancelHadIt) {
+            r->CmdCancel->setFocus();
+            QCOMPARE(QApplication::focusWidget(), r->CmdCancel);
+        }
+        QTest::mouseClick(outlet ? r->Frame1->LblP[StreamLabelIndex(1, 3)] : r->Frame1->LblFP[5], Qt::LeftButton);
+        frmFlow *f = existingForm<frmFlow>();
+        QVERIFY(f);
+        QVERIFY(f->isAncestorOf(QApplication::focusWidget()));
+        QTest::mouseClick(f->CmdQuit, Qt::LeftButton);
+        QVERIFY(!existingForm<frmFlow>());
+        QWidget *now = QApplication::focusWidget();
+        QCOMPARE(now, static_cast<QWidget *>(r));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
+            QTest::keyClick(now, key);
+        QCOMPARE(existingForm<frmResults>(), r);
+        QCOMPARE(Model().FileMode, 1);
+        QCOMPARE(Model().UnitCount, 2);
+    }
+
     void cancelEndsThePresentation()
     {
         frmResults *r = openFixture();

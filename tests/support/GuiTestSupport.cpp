@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QScreen>
+#include <QTest>
 
 namespace tvtest {
 
@@ -49,6 +50,29 @@ QStringList ListTexts(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+QStringList TabChain(QWidget *window, bool back)
+{
+    window->setFocus(Qt::OtherFocusReason);
+    QStringList names;
+    QWidget *first = nullptr;
+    // Bounded, against a chain that never comes round.
+    for (int step = 0; step < 100; ++step) {
+        QWidget *from = QApplication::focusWidget();
+        if (!from)
+            break;
+        QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now == first || now == window)
+            break;
+        if (!first)
+            first = now;
+        names << (window->isAncestorOf(now) ? now->objectName() : QStringLiteral("-"));
+        if (now == from)
+            break;
+    }
+    return names;
 }
 
 QImage OnScreen(QWidget *w)

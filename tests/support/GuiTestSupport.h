@@ -33,6 +33,11 @@ QString AccessibleDescription(QWidget *w);
 // The texts of a list's items, top to bottom.
 QStringList ListTexts(const QListWidget *list);
 
+// The controls Tab visits in `window`, by objectName, from the window itself
+// until the first comes round again (Shift+Tab when `back`); "-" for a visit
+// outside the window. The window must be shown and active.
+QStringList TabChain(QWidget *window, bool back = false);
+
 // What the screen shows of w now, once the pending paints are done.
 QImage OnScreen(QWidget *w);
 // Whether the screen shows w as a full repaint of its window draws it; a part

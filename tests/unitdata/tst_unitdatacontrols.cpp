@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using namespace tv;
 using namespace tvtest;
 
@@ -38,6 +40,8 @@ private slots:
     void captionsAtOpening();
     void controlsAtOpening_data();
     void controlsAtOpening();
+    void tabVisitsOnlyTheRowsInSight_data();
+    void tabVisitsOnlyTheRowsInSight();
 
     // Options, pick lists and buttons.
     void cancelStoresNothing();
@@ -239,6 +243,49 @@ void TestUnitDataControls::controlsAtOpening()
     QCOMPARE(Place(c), TwipsRect(place.x(), place.y(), place.width(), place.height()));
     QCOMPARE(!c->isHidden(), shown);
     QCOMPARE(c->isEnabled(), enabled);
+}
+
+// Tab visits only the rows in sight: a unit with fewer outlets than the
+// window has rows keeps the rows it does not have below the lower edge, out
+// of reach, until the window grows over them.
+void TestUnitDataControls::tabVisitsOnlyTheRowsInSight_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("outlets");
+    QTest::addColumn<int>("option");   // clicked first, 0 none
+    QTest::addColumn<QStringList>("chain");
+    const QStringList frame{"CmdCancel", "CmdOK"};
+    QTest::newRow("divider of two outlets")
+        << 3 << 2 << 0 << frame + QStringList{"List4", "List5", "TxtFields(10)", "TxtFields(11)"};
+    QTest::newRow("divider of five outlets")
+        << 3 << 5 << 0
+        << frame + QStringList{"List4", "List5", "List6", "List7", "List8", "TxtFields(10)", "TxtFields(11)",
+                               "TxtFields(12)", "TxtFields(13)", "TxtFields(14)"};
+    QTest::newRow("purge at its design height") << 6 << 0 << 0 << frame + QStringList{"List4", "Option1"};
+    QTest::newRow("purge grown by its second option")
+        << 6 << 0 << 2 << frame + QStringList{"List4", "Option2", "TxtFields(10)", "List12"};
+}
+
+void TestUnitDataControls::tabVisitsOnlyTheRowsInSight()
+{
+    QFETCH(int, type);
+    QFETCH(int, outlets);
+    QFETCH(int, option);
+    QFETCH(QStringList, chain);
+    QApplication::setActiveWindow(scope_.area->area());
+    QVERIFY(QTest::qWaitForWindowActive(scope_.area->area()));
+    SetUpUnit(Model(), type, 3, outlets);
+    form<frmUnits>();
+    UnitDataForm *w = OpenUnit(type);
+    QVERIFY(w);
+    if (option) {
+        QRadioButton *o = w->Option[option];
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, o->height() / 2));
+        QVERIFY(o->isChecked());
+    }
+    QCOMPARE(tvtest::TabChain(w), chain);
+    std::reverse(chain.begin(), chain.end());
+    QCOMPARE(tvtest::TabChain(w, true), chain);
 }
 
 void TestUnitDataControls::cancelStoresNothing()

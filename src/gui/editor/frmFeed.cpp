@@ -77,6 +77,8 @@ frmFeed::frmFeed() : Form(QStringLiteral("frmFeed"), 6615, 4560)
     Pressure = new PickerField(PickerField::Kind::Value, Lbl5, List5, txtFields[5], LblPres);
     Enthalpy = new PickerField(PickerField::Kind::Value, Lbl6, List6, txtFields[6], LblEnth);
 
+    setFocusReturn({}, {cmdCancel});
+
     OnEvent(cmdOK, &QPushButton::clicked, this, [this] { ok(); });
     OnEvent(cmdCancel, &QPushButton::clicked, this, [this] { closeForm(); });
     OnEvent(Lbl21, &ClickLabel::clicked, this, [this] { totalWeight(); });

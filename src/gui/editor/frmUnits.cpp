@@ -92,6 +92,11 @@ frmUnits::frmUnits() : Form(QStringLiteral("frmUnits"), EditorInsideWidth, Edito
                       {CmdRemUnit}, {CmdModUnit}, {CmdModFeed}});
     FitTextsToPlaces({{CmdOK}, {CancelMod}});
     ComboNF->lineEdit()->installEventFilter(new NoEnterFilter(ComboNF));
+    // Back from the windows it opens the editor gives the focus to a pick of
+    // the road (Enter and space there do nothing), else keeps it itself;
+    // never to a button that discards the flowsheet, the modification or
+    // the feeds.
+    setFocusReturn({ComboNF, ComboUnits, ListMod}, {CmdCancel, CancelMod, CmdModFeed});
 
     OnEvent(CmdTitleOK, &QPushButton::clicked, this, [this] { titleOK(); });
     OnEvent(ComboNF, &QComboBox::activated, this, [this](int index) { pickFeedCount(ComboNF->itemText(index)); });

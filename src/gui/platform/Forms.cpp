@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <exception>
@@ -57,6 +58,35 @@ QMdiArea *FormArea()
     return area().data();
 }
 
+namespace {
+
+// The shift of a view [viewLow, viewHigh] that brings [low, high] into it,
+// its low end first where it is larger than the view.
+int ShiftToShow(int low, int high, int viewLow, int viewHigh)
+{
+    if (low < viewLow)
+        return low - viewLow;
+    if (high > viewHigh)
+        return std::min(high - viewHigh, low - viewLow);
+    return 0;
+}
+
+// Scrolls the multiple-document area just enough to show w whole.
+void ShowInArea(QWidget *w)
+{
+    QMdiArea *a = FormArea();
+    if (!a || !a->viewport()->isAncestorOf(w))
+        return;
+    const QRect view = a->viewport()->rect();
+    const QRect at(w->mapTo(a->viewport(), QPoint(0, 0)), w->size());
+    if (const int dx = ShiftToShow(at.left(), at.right(), view.left(), view.right()))
+        a->horizontalScrollBar()->setValue(a->horizontalScrollBar()->value() + dx);
+    if (const int dy = ShiftToShow(at.top(), at.bottom(), view.top(), view.bottom()))
+        a->verticalScrollBar()->setValue(a->verticalScrollBar()->value() + dy);
+}
+
+} // namespace
+
 Form::Form(const QString &name, int clientWidthTwips, int clientHeightTwips)
 {
     setObjectName(name);
@@ -66,6 +96,12 @@ Form::Form(const QString &name, int clientWidthTwips, int clientHeightTwips)
         setScreen(a->screen());
     clientTwips_ = QSize(clientWidthTwips, clientHeightTwips);
     applyFrameSize();
+    // One watch over the keyboard focus serves every window.
+    static const bool focusWatched = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) { focusMoved(now); });
+        return true;
+    }();
+    (void)focusWatched;
 }
 
 Form::~Form() = default;
@@ -82,6 +118,11 @@ void Form::attach(std::function<void()> detach)
         sub_->setAttribute(Qt::WA_DeleteOnClose);
         if (!closeBox_)
             sub_->setSystemMenu(nullptr);
+        QObject::connect(sub_, &QMdiSubWindow::windowStateChanged, this,
+                         [this](Qt::WindowStates before, Qt::WindowStates now) {
+                             if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                                 activated();
+                         });
         sub_->hide();
     } else {
         setAttribute(Qt::WA_DeleteOnClose);
@@ -134,6 +175,10 @@ void Form::applyFrameSize()
         sub_->setFixedSize(px.width() + m.left() + m.right(), px.height() + m.top() + m.bottom());
     }
     setFixedSize(px);
+    // A control the window no longer shows leaves the focus to the window,
+    // as one that a handler hides does.
+    if (QWidget *f = focusHere(); f && f != this && !inReach(f))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void Form::setWindowWidthTwips(int width)
@@ -203,14 +248,15 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
+    // Keys press only buttons the user sees.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto *focusButton = qobject_cast<QAbstractButton *>(focusWidget());
         QAbstractButton *target = focusButton ? focusButton : defaultButton_.data();
-        if (target && target->isEnabled() && target->isVisible()) {
+        if (target && inReach(target)) {
             target->click();
             return;
         }
-    } else if (event->key() == Qt::Key_Escape && cancelButton_ && cancelButton_->isEnabled()) {
+    } else if (event->key() == Qt::Key_Escape && cancelButton_ && inReach(cancelButton_)) {
         cancelButton_->click();
         return;
     }
@@ -219,16 +265,125 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 bool Form::focusNextPrevChild(bool next)
 {
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
     // Qt passes the focus of a control that is disabled or hidden along the
     // tab order, where the next control may be a button that closes the
     // window: Enter would press it. The window keeps the focus instead
     // (unless it is closing itself).
     QWidget *f = focusWidget();
-    if (isVisible() && f && f != this && (!f->isEnabled() || !f->isVisible())) {
+    if (f && f != this && (!f->isEnabled() || !f->isVisible())) {
         setFocus(Qt::OtherFocusReason);
         return true;
     }
-    return QWidget::focusNextPrevChild(next);
+    // Tab and Shift+Tab: the next control in reach, wrapping round within
+    // the window; the controls out of sight are passed by.
+    QWidget *from = f ? f : this;
+    if (QWidget *to = nextInReach(from, next, false)) {
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        ShowInArea(to);
+    } else if (!inReach(from)) {
+        setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+bool Form::inReach(const QWidget *w) const
+{
+    return w && w != this && isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) &&
+           (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+           rect().contains(QRect(w->mapTo(this, QPoint(0, 0)), w->size()));
+}
+
+QWidget *Form::nextInReach(QWidget *from, bool next, bool returning) const
+{
+    // The tab order is a ring through every widget of the top-level window;
+    // bounded against a broken one.
+    QWidget *w = from;
+    for (int step = 0; step < 100000; ++step) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        // A control that hands its focus on (a combo box's edit field) is
+        // reached through the one it hands it to.
+        if (!w->focusProxy() && (returning ? focusReturnsTo(w) : inReach(w)))
+            return w;
+    }
+    return nullptr;
+}
+
+void Form::setFocusReturn(std::initializer_list<QWidget *> safe, std::initializer_list<QWidget *> discarding)
+{
+    safeFocus_.assign(safe.begin(), safe.end());
+    discarding_.assign(discarding.begin(), discarding.end());
+}
+
+bool Form::focusReturnsTo(const QWidget *w) const
+{
+    if (!inReach(w) || w == cancelButton_)
+        return false;
+    return std::none_of(discarding_.begin(), discarding_.end(), [w](const QPointer<QWidget> &d) { return d == w; });
+}
+
+void Form::takeFocusBack(bool opening)
+{
+    QWidget *to = focusReturnsTo(lastFocus_) ? lastFocus_.data() : nullptr;
+    for (const QPointer<QWidget> &s : safeFocus_)
+        if (!to && focusReturnsTo(s))
+            to = s;
+    // Opening, the window offers its first control, as Qt would, but only
+    // one the user can reach and that throws no work away.
+    if (!to && opening)
+        to = nextInReach(this, true, true);
+    (to ? to : static_cast<QWidget *>(this))->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidget *Form::focusHere() const
+{
+    QWidget *f = QApplication::focusWidget();
+    return f && (f == this || isAncestorOf(f)) ? f : nullptr;
+}
+
+void Form::activated()
+{
+    const bool opening = !activatedOnce_;
+    activatedOnce_ = true;
+    if (closing_)
+        return;
+    // A click into the window has placed the focus already. Otherwise the
+    // window chooses before Qt does: Qt would give it back to the control
+    // that had it even where that is out of reach now, or to the first
+    // control of the tab order even where that discards work.
+    QWidget *f = QApplication::focusWidget();
+    if (f && sub_ && (f == sub_ || sub_->isAncestorOf(f)))
+        return;
+    takeFocusBack(opening);
+}
+
+void Form::focusMoved(QWidget *now)
+{
+    Form *f = nullptr;
+    for (QWidget *w = now; w && !f; w = w->parentWidget()) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w)) {
+            f = qobject_cast<Form *>(sub->widget());
+            break;
+        }
+        f = qobject_cast<Form *>(w);
+    }
+    if (!f || f->closing_)
+        return;
+    if (now == f || !f->isAncestorOf(now)) {
+        // The window or its frame holds the focus, no control.
+        f->lastFocus_ = nullptr;
+        return;
+    }
+    // However the focus got there (Qt's own choice on activation, a control
+    // named in code), it never stays on a control the user cannot see.
+    if (!f->inReach(now)) {
+        f->takeFocusBack(!f->activatedOnce_);
+        return;
+    }
+    f->lastFocus_ = now;
 }
 
 void Form::moveFocusTo(std::initializer_list<QWidget *> next)
@@ -237,13 +392,10 @@ void Form::moveFocusTo(std::initializer_list<QWidget *> next)
     if (!now || (now != this && !isAncestorOf(now)))
         return;
     for (QWidget *w : next) {
-        if (!w || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
-            continue;
-        // A control below the window's lower edge is out of the user's reach.
-        if (!rect().contains(QRect(w->mapTo(this, QPoint(0, 0)), w->size())))
-            continue;
-        w->setFocus(Qt::OtherFocusReason);
-        return;
+        if (inReach(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
     setFocus(Qt::OtherFocusReason);
 }

@@ -18,6 +18,17 @@
 // - a control with the focus that a handler disables or hides leaves the
 //   focus to its window, never to the next button of the tab order; the
 //   handler hands it on (moveFocusTo) to the control the user needs next;
+// - only what the user sees can be reached by keyboard: a control that is
+//   hidden, disabled or not wholly inside the window (a row below its lower
+//   edge) takes no focus, Tab and Shift+Tab pass it by and no key reaches it;
+//   once the window grows over it, it is in the tab order again in its place;
+// - Tab and Shift+Tab scroll the multiple-document area just enough to show
+//   the control they move to; a click scrolls nothing;
+// - a window that takes the focus back (another window closed, or it was
+//   brought to the front) gives it to the control that had it, unless that
+//   is out of reach or throws work away (setFocusReturn); else to its first
+//   safe control in reach, else to the window itself. At its first
+//   activation it takes its first control in reach instead of the window;
 // - an option button's click handling (OnEvent on its clicked signal) runs
 //   when a click sets the option, not for a click on the option already set;
 //   SetChecked and PressButton run it in any case.
@@ -62,6 +73,16 @@ public:
     // Nothing changes while the focus is in another window.
     void moveFocusTo(std::initializer_list<QWidget *> next);
 
+    // Whether the user can reach w by keyboard now: a control of this window
+    // that takes the focus, shown, enabled and wholly inside the window.
+    bool inReach(const QWidget *w) const;
+
+    // Where the focus goes when the window takes it back and the control
+    // that had it is gone or out of reach: the first of `safe` in reach,
+    // where Enter and space do no harm. The `discarding` controls (and the
+    // cancel button) throw work away and never get the focus back.
+    void setFocusReturn(std::initializer_list<QWidget *> safe, std::initializer_list<QWidget *> discarding = {});
+
     // Window decorations; set in the constructor, before the window is shown.
     void setCloseBox(bool on);
 
@@ -87,6 +108,19 @@ protected:
 private:
     template <class F> friend F *form();
     void attach(std::function<void()> detach);
+    // The next (or previous) control in reach along the tab order after
+    // `from`, or nullptr when there is none but `from`.
+    // `returning`: only a control the focus may be handed back to.
+    QWidget *nextInReach(QWidget *from, bool next, bool returning) const;
+    // A control the focus may be handed back to: in reach, throwing no work away.
+    bool focusReturnsTo(const QWidget *w) const;
+    // The focus as the window takes it back; `opening` at its first activation.
+    void takeFocusBack(bool opening);
+    // The window's part of every change of the keyboard focus.
+    static void focusMoved(QWidget *now);
+    void activated();
+    // The control with the focus, when this window holds it.
+    QWidget *focusHere() const;
     // load() through the handler boundary.
     void runLoad();
     void applyFrameSize();
@@ -99,6 +133,11 @@ private:
     bool closing_ = false;
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;
+    // The control that had the focus last, while the user could reach it.
+    QPointer<QWidget> lastFocus_;
+    std::vector<QPointer<QWidget>> safeFocus_;
+    std::vector<QPointer<QWidget>> discarding_;
+    bool activatedOnce_ = false;
 };
 
 // The multiple-document area that windows open in (set by the main window).

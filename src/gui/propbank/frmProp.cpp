@@ -103,6 +103,10 @@ frmProp::frmProp() : Form(QStringLiteral("frmProp"), SelectionWidth - SideBorder
     FitTextsToPlaces({{cmdCansel}, {cmdEnd}, {cmdComprem}, {cmdQuit}});
     FitTextsToPlaces({{LblComp}});
 
+    // Back from a bank window the focus goes to the list, never to a button
+    // that empties the selection.
+    setFocusReturn({ListComp}, {cmdCansel, cmdComprem});
+
     OnEvent(ImgAgri, &ClickLabel::clicked, this, [this] { openBankWindow(Bank::Agri); });
     OnEvent(ImgChem, &ClickLabel::clicked, this, [this] { openBankWindow(Bank::Chem); });
     OnEvent(cmdComprem, &QPushButton::clicked, this, [this] { removeComponent(); });

@@ -38,6 +38,10 @@ frmResults::frmResults() : Form(QStringLiteral("frmResults"), 10695, 2760)
         {&CmdCancel, "CmdCancel", "Cancel", {9720, 120, 855, 315}, Caption | Hidden},
     }, this);
 
+    // Back from the stream window the focus stays with the window, never on
+    // the "Cancel" that ends the presentation.
+    setFocusReturn({}, {CmdCancel});
+
     OnEvent(CmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
     for (int i = 1; i <= BlockRows; ++i)
         OnEvent(Frame1->LblFP[i], &ClickLabel::clicked, this, [this, i] { feedLabelClick(i); });
