@@ -157,10 +157,9 @@ private slots:
             QVERIFY(!d.LblP(i).enabled);
 
         // A click on a unit picture opens nothing; its type label answers.
-        tveditor::RegisterTestDataWindows();
+        tveditor::StandInDataWindows(ed);
         tveditor::Click(ed->Frame1->Images[1]);
         QVERIFY(!existingForm<tveditor::frmTestData>());
-        tveditor::UnregisterDataWindows();
 
         // The loaded flowsheet holds FileMode 3: the flowsheet roads wait.
         QVERIFY(!FlowsheetMenuGuard());

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(sel->Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(sel->pattern(), QStringLiteral("*.tvr"));
         sel->closeForm();
-        frmResultsFileCr *cr = form<frmResultsFileCr>();
+        frmResultsFileCr *cr = roads::OpenResultsFileCreation();
         QCOMPARE(cr->Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         cr->closeForm();
 

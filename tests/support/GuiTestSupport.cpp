@@ -1,7 +1,6 @@
 #include "GuiTestSupport.h"
 
 #include "gui/platform/Forms.h"
-#include "gui/roads/Roads.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -10,11 +9,6 @@
 #include <QScreen>
 
 namespace tvtest {
-
-void PrepareWindows()
-{
-    tv::InstallRoads();
-}
 
 FormAreaFixture::FormAreaFixture(QSize size) : area_(new QMdiArea)
 {

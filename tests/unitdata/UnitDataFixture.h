@@ -353,9 +353,9 @@ inline void ConfirmPrefillUnchanged(tv::FlowsheetModel &m, int type)
 
 #include "GuiTestSupport.h"
 #include "TestSupport.h"
-#include "gui/editor/UnitDataRegistry.h"
 #include "gui/editor/frmUnits.h"
 #include "gui/platform/Forms.h"
+#include "gui/roads/Roads.h"
 #include "gui/unitdata/UnitDataForm.h"
 
 #include <QCheckBox>
@@ -404,7 +404,7 @@ inline tv::UnitDataForm *OpenUnit(int type, int u = 1)
     tv::FlowsheetModel &m = tv::Model();
     m.CurrentUnit = std::int16_t(u);
     m.OutletCount = std::int16_t(tv::HandOverOutletCount(u));
-    tv::UnitDataWindowFor(type)(QString::number(u), QString::number(type));
+    tv::roads::OpenUnitDataWindow(type, QString::number(u), QString::number(type));
     return OpenWindow(type);
 }
 

@@ -29,7 +29,6 @@ QRect Place(QWidget *w)
 class TestUnitDataControls : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterUnitDataWindows(); }
     void init() { scope_.begin(); }
     void cleanup() { scope_.end(); }
 

@@ -19,7 +19,6 @@ using namespace tvtest;
 class TestUnitDataWindows : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterUnitDataWindows(); }
     void init() { scope_.begin(); }
     void cleanup() { scope_.end(); }
     void firstPass_data();

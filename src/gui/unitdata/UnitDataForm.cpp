@@ -1,7 +1,6 @@
 #include "gui/unitdata/UnitDataForm.h"
 
 #include "gui/unitdata/UnitDataLayout.h"
-#include "gui/editor/frmUnits.h"
 #include "core/model/Codes.h"
 #include "gui/platform/Controls.h"
 #include "gui/platform/FitText.h"
@@ -318,20 +317,19 @@ UnitEntries UnitDataForm::entries() const
 
 void UnitDataForm::ok()
 {
-    // The window works on the editor's flowsheet; without the editor there
-    // is nothing to store into.
-    frmUnits *editor = existingForm<frmUnits>();
-    if (!editor)
+    // The window works on the editor's flowsheet, drawn on the diagram its
+    // road gave it; without the editor there is nothing to store into.
+    if (!diagram_)
         return;
     FlowsheetModel &m = Model();
     const int u = m.CurrentUnit;
-    const QString message = UnitDataOk(row_, entries(), m, editor->diagram());
+    const QString message = UnitDataOk(row_, entries(), m, diagram_->state());
     if (!message.isEmpty()) {
         WarnUser(message);
         return;
     }
-    editor->showDiagram();
-    UnitDataWalk(u);
+    diagram_->showState();
+    emit accepted(u);
     closeForm();
 }
 

@@ -4,16 +4,18 @@
 // type's own fields, "OK" and "Cancel". What differs by type comes from the
 // type's record (its UnitTypeRow) and its layout (LayoutUnitData, one file
 // per type); the rules themselves are in UnitDataRules. The window of type T
-// is frmDataType<T>, named frmData01 to frmData22.
+// is frmDataType<T>, named frmData01 to frmData22. Its OK labels the diagram
+// its road gave it and says which unit's data were accepted.
 
+#include "gui/editor/DiagramView.h"
 #include "gui/editor/PickerField.h"
-#include "gui/editor/UnitDataRegistry.h"
 #include "core/model/Codes.h"
 #include "gui/platform/FormFamily.h"
 #include "gui/platform/Forms.h"
 #include "gui/unitdata/UnitDataLayout.h"
 #include "core/unitdata/UnitDataRules.h"
 
+#include <QPointer>
 #include <array>
 
 class QCheckBox;
@@ -91,6 +93,15 @@ public:
     // The OK, as a click runs it.
     void ok();
 
+    // The diagram of the flowsheet the window works on, which its OK labels;
+    // without one the OK stores nothing.
+    void setDiagram(DiagramView *diagram) { diagram_ = diagram; }
+
+signals:
+    // The OK's checks passed: the unit's row is stored and its streams are
+    // labelled on the diagram; the window closes next.
+    void accepted(int unit);
+
 protected:
     void load() override;
 
@@ -101,6 +112,7 @@ private:
     void roleClicked(int c, int role, bool on);
 
     const UnitTypeRow &row_;
+    QPointer<DiagramView> diagram_;
 };
 
 // The window of unit type T.
