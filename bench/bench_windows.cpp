@@ -19,7 +19,7 @@
 // bank, as a rewrite must.
 
 #include "core/editor/Diagram.h"
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "gui/editor/frmFeed.h"
 #include "gui/editor/frmUnits.h"
 #include "gui/files/frmDataFile.h"

@@ -23,7 +23,7 @@
 
 #include "core/editor/Diagram.h"
 #include "core/editor/UnitCatalogue.h"
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "core/editor/UnitVariants.h"
 #include "gui/editor/frmFeed.h"
 #include "gui/editor/frmUnits.h"
@@ -32,7 +32,7 @@
 #include "gui/files/frmDataFile.h"
 #include "gui/files/frmDataFileCr.h"
 #include "core/files/EngineHandOver.h"
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 #include "gui/files/frmProgRun.h"
 #include "gui/files/frmResultsFileCr.h"
 #include "gui/results/frmFlow.h"

@@ -8,8 +8,8 @@
 #include "GuiTestSupport.h"
 
 #include "core/editor/Diagram.h"
-#include "gui/editor/DiagramView.h"
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/DiagramView.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "core/editor/UnitVariants.h"
 #include "gui/editor/frmFeed.h"
 #include "gui/editor/frmUnits.h"

@@ -7,7 +7,7 @@
 #include "TestMain.h"
 #include "WorkDisk.h"
 
-#include "gui/editor/EditorDependants.h"
+#include "gui/controls/Dependants.h"
 #include "core/editor/EditorRules.h"
 #include "core/files/FileSystemSource.h"
 #include "core/files/FlowsheetDataFile.h"

@@ -8,7 +8,7 @@
 #include "TestMain.h"
 #include "WorkDisk.h"
 
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "core/files/FileSystemSource.h"
 #include "gui/results/frmFlow.h"
 #include "gui/results/frmResults.h"

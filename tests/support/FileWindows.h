@@ -1,7 +1,7 @@
 #pragma once
 // The file selection windows as the menus open them.
 
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 #include "gui/files/frmDataFile.h"
 #include "core/model/FlowsheetModel.h"
 #include "gui/platform/Forms.h"

@@ -6,7 +6,7 @@
 // window of another feature it says by its signals.
 
 #include "core/editor/EditorRules.h"
-#include "gui/editor/DiagramView.h"
+#include "gui/controls/DiagramView.h"
 #include "gui/platform/Forms.h"
 
 class QComboBox;

@@ -5,7 +5,7 @@
 // however it closes, sets FileMode to 0; the road of a successful OK closes
 // the window first and then sets FileMode again.
 
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 
 namespace tv {
 

@@ -1,6 +1,6 @@
 #include "gui/files/frmDataFileCr.h"
 
-#include "gui/editor/EditorDependants.h"
+#include "gui/controls/Dependants.h"
 #include "core/files/FlowsheetDataFile.h"
 #include "core/platform/Messages.h"
 

@@ -5,7 +5,7 @@
 // it closes with the editor, so it never saves a model the editor has
 // already emptied.
 
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 
 namespace tv {
 

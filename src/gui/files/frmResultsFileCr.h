@@ -4,7 +4,7 @@
 // engine run is over (runEnded). A save that fails leaves both temporary
 // files and the window as they were, so OK can be tried again.
 
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 
 namespace tv {
 

@@ -6,7 +6,7 @@
 // a click on a unit type label says so (its road shows the type's window).
 // Its openers set it up; it has no load or close handling of its own.
 
-#include "gui/editor/DiagramView.h"
+#include "gui/controls/DiagramView.h"
 #include "gui/platform/Forms.h"
 
 class QLineEdit;

@@ -5,7 +5,7 @@
 // diagram window with its streams clickable. Its close handling, however it
 // closes, sets FileMode to 0.
 
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 
 namespace tv {
 

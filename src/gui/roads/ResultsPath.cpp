@@ -4,7 +4,7 @@
 #include "core/model/FlowsheetModel.h"
 #include "core/platform/Messages.h"
 #include "core/results/ResultsFile.h"
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "gui/results/frmResults.h"
 #include "gui/results/frmResultsFile.h"
 

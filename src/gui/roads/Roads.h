@@ -11,7 +11,7 @@
 // (RunPath.cpp); a results file is presented in ResultsPath.cpp.
 
 #include "core/editor/Diagram.h"
-#include "gui/editor/EditorDependants.h"
+#include "gui/controls/Dependants.h"
 #include "gui/platform/Forms.h"
 
 #include <QLineEdit>

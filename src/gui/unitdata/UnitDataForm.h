@@ -7,8 +7,8 @@
 // is frmDataType<T>, named frmData01 to frmData22. Its OK labels the diagram
 // its road gave it and says which unit's data were accepted.
 
-#include "gui/editor/DiagramView.h"
-#include "gui/editor/PickerField.h"
+#include "gui/controls/DiagramView.h"
+#include "gui/controls/PickerField.h"
 #include "core/model/Codes.h"
 #include "gui/platform/FormFamily.h"
 #include "gui/platform/Forms.h"

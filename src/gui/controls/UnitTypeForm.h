@@ -4,7 +4,7 @@
 // for choosing (at its selection height) its variant pictures come into view,
 // and a click on one says which variant was picked.
 
-#include "gui/editor/DiagramView.h"
+#include "gui/controls/DiagramView.h"
 #include "core/editor/UnitVariants.h"
 #include "core/model/Codes.h"
 #include "gui/platform/FormFamily.h"

@@ -1,7 +1,7 @@
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 
 #include "core/editor/Diagram.h"
-#include "gui/editor/EditorDependants.h"
+#include "gui/controls/Dependants.h"
 #include "core/editor/UnitCatalogue.h"
 #include "core/model/Codes.h"
 #include "gui/platform/Controls.h"
