@@ -670,7 +670,7 @@ template <int T> void addUnitTypeWindows(std::vector<WindowEntry> &table)
 template <int P> void addHelpPages(std::vector<WindowEntry> &table)
 {
     if constexpr (P < tv::HelpChainPageCount) {
-        table.push_back({tv::HelpPages()[P].name, openCloseForm<tv::HelpPageForm<P>>});
+        table.push_back({tv::HelpPages()[P].name, openCloseForm<tv::frmHelpPage<P>>});
         addHelpPages<P + 1>(table);
     }
 }

@@ -1,6 +1,22 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs,
 # or, when not root, prints the one line that installs them.
 tarvento_packages="cmake make ninja-build g++ qt6-base-dev fonts-liberation"
+# Another compiler, chosen with CXX (CXX=clang++), comes from Debian too.
+case "$(basename "${CXX:-g++}")" in
+  clang++*) tarvento_packages="$tarvento_packages clang" ;;
+esac
+
+# The build folder: build/ for the default compiler; a compiler chosen with
+# CXX builds in a folder of its own, since a build folder keeps the compiler
+# it was made with.
+tarvento_build_dir() {
+  local root=$1
+  if [ -n "${CXX:-}" ]; then
+    echo "$root/build-$(basename "$CXX")"
+  else
+    echo "$root/build"
+  fi
+}
 
 tarvento_ensure_packages() {
   local missing=()

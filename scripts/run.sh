@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/deps.sh"
 tarvento_ensure_packages
-build="$root/build"
+build=$(tarvento_build_dir "$root")
 tarvento_build "$root" "$build"
 
 # The build made the distribution folder; lay it into the install folder:

@@ -217,7 +217,7 @@ private slots:
                 qWarning("open: %s, wanted %s", qPrintable(open.join(',')), qPrintable(pages[k]));
                 return nullptr;
             }
-            auto *p = qobject_cast<HelpPage *>(openHelpWindow(pages[k]));
+            auto *p = qobject_cast<HelpPageForm *>(openHelpWindow(pages[k]));
             if (!p)
                 return nullptr;
             const int h = heightOf(k);
@@ -359,7 +359,7 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(QString, text);
-        HelpPage *p = ShowHelpPage(HelpPageIndex(page.toLatin1().constData()));
+        HelpPageForm *p = ShowHelpPage(HelpPageIndex(page.toLatin1().constData()));
         QVERIFY(p);
         QCOMPARE(p->objectName(), page);
         QCOMPARE(p->Text->text(), text);
@@ -369,7 +369,7 @@ private slots:
     void noTextNamesAnotherPlatform()
     {
         for (int i = 0; i < HelpPageCount(); ++i) {
-            HelpPage *p = ShowHelpPage(i);
+            HelpPageForm *p = ShowHelpPage(i);
             QVERIFY(!p->Text->text().contains(QLatin1String("Microsoft")));
             QVERIFY(!p->Text->text().contains(QLatin1String("Widows")));
         }
@@ -385,7 +385,7 @@ private slots:
     void textFitsItsLabel()
     {
         QFETCH(int, page);
-        HelpPage *p = ShowHelpPage(page);
+        HelpPageForm *p = ShowHelpPage(page);
         QLabel *l = p->Text;
         const HelpPageRow &s = HelpPages()[page];
         QCOMPARE(l->geometry(), TwipsRect(120, 120, s.textWidth, s.textHeight));

@@ -103,7 +103,7 @@ void TestHelpPictures::pagePictures()
 
     // The page shows it at its place, at its natural size.
     tvtest::FormAreaFixture area;
-    HelpPage *p = ShowHelpPage(page);
+    HelpPageForm *p = ShowHelpPage(page);
     QVERIFY(p);
     QLabel *image = QByteArray(place.name) == "Image2" ? p->Image2 : p->Image1;
     QVERIFY(image);

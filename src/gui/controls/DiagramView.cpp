@@ -32,7 +32,6 @@ constexpr QRgb Workspace = qRgb(171, 171, 171);
 constexpr QPalette::ColorRole CaptionInk = QPalette::Link;
 constexpr QPalette::ColorRole MagentaInk = QPalette::WindowText;
 constexpr QPalette::ColorRole OrangeInk = QPalette::ButtonText;
-constexpr QPalette::ColorRole WhitePaper = QPalette::Window;
 constexpr QPalette::ColorRole YellowPaper = QPalette::AlternateBase;
 
 // The frame's palette, shared by every diagram. Disabled labels keep their

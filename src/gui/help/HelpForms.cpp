@@ -54,20 +54,20 @@ void ShowHelpContents()
     form<frmHelpContents>()->showForm();
 }
 
-HelpPage *ShowHelpPage(int page)
+HelpPageForm *ShowHelpPage(int page)
 {
     if (!isPage(page))
         return nullptr;
-    HelpPage *p = HelpPageWindows::form<HelpPage>(page);
+    HelpPageForm *p = HelpPageWindows::form<HelpPageForm>(page);
     p->showForm();
     return p;
 }
 
-HelpPage *ExistingHelpPage(int page)
+HelpPageForm *ExistingHelpPage(int page)
 {
     if (!isPage(page))
         return nullptr;
-    return HelpPageWindows::existing<HelpPage>(page);
+    return HelpPageWindows::existing<HelpPageForm>(page);
 }
 
 void ShowHelpTopic(int topic)
@@ -114,7 +114,7 @@ void frmHelpContents::labelClick(int index)
 
 // ---- Pages of the chains
 
-HelpPage::HelpPage(int page)
+HelpPageForm::HelpPageForm(int page)
     : Form(QString::fromLatin1(HelpPages().at(page).name), HelpPageWidth, HelpPages().at(page).clientHeight),
       page_(page)
 {
@@ -166,12 +166,12 @@ HelpPage::HelpPage(int page)
     });
 }
 
-const HelpPageRow &HelpPage::pageRow() const
+const HelpPageRow &HelpPageForm::pageRow() const
 {
     return HelpPages().at(page_);
 }
 
-void HelpPage::goTo(int toPage)
+void HelpPageForm::goTo(int toPage)
 {
     closeForm();
     ShowHelpPage(toPage);

@@ -1,6 +1,6 @@
 #pragma once
 // The help windows: the contents, one window class per help page (all built
-// by HelpPage from the page table) and the unit type help. Every move closes
+// by HelpPageForm from the page table) and the unit type help. Every move closes
 // the window it starts from, then shows the next one.
 
 #include "core/help/HelpContent.h"
@@ -25,10 +25,10 @@ private:
 };
 
 // One help page of a chain, laid out from its row of the page table.
-class HelpPage : public Form {
+class HelpPageForm : public Form {
     Q_OBJECT
 public:
-    explicit HelpPage(int page);
+    explicit HelpPageForm(int page);
     int page() const { return page_; }
     const HelpPageRow &pageRow() const;
 
@@ -46,51 +46,51 @@ private:
 };
 
 // Each page its own window class, so that each exists at most once.
-template <int Page> class HelpPageForm : public HelpPage {
+template <int Page> class frmHelpPage : public HelpPageForm {
 public:
-    HelpPageForm() : HelpPage(Page) {}
+    frmHelpPage() : HelpPageForm(Page) {}
 };
 
 constexpr int HelpChainPageCount = 36;
-using frmHelp01 = HelpPageForm<0>;
-using frmHelp02a = HelpPageForm<1>;
-using frmHelp02b = HelpPageForm<2>;
-using frmHelp02c = HelpPageForm<3>;
-using frmHelp02d = HelpPageForm<4>;
-using frmHelp02e = HelpPageForm<5>;
-using frmHelp02f = HelpPageForm<6>;
-using frmHelp02g = HelpPageForm<7>;
-using frmHelp02h = HelpPageForm<8>;
-using frmHelp03a = HelpPageForm<9>;
-using frmHelp03b = HelpPageForm<10>;
-using frmHelp04 = HelpPageForm<11>;
-using frmHelp06a = HelpPageForm<12>;
-using frmHelp06b = HelpPageForm<13>;
-using frmHelp06c = HelpPageForm<14>;
-using frmHelp06d = HelpPageForm<15>;
-using frmHelp06e = HelpPageForm<16>;
-using frmHelp06f = HelpPageForm<17>;
-using frmHelp07a = HelpPageForm<18>;
-using frmHelp07b = HelpPageForm<19>;
-using frmHelp07c = HelpPageForm<20>;
-using frmHelp07d = HelpPageForm<21>;
-using frmHelp07e = HelpPageForm<22>;
-using frmHelp08a = HelpPageForm<23>;
-using frmHelp08b = HelpPageForm<24>;
-using frmHelp08c = HelpPageForm<25>;
-using frmHelp08d = HelpPageForm<26>;
-using frmHelp09a = HelpPageForm<27>;
-using frmHelp09b = HelpPageForm<28>;
-using frmHelp09c = HelpPageForm<29>;
-using frmHelp09d = HelpPageForm<30>;
-using frmHelp09e = HelpPageForm<31>;
-using frmHelp10a = HelpPageForm<32>;
-using frmHelp10b = HelpPageForm<33>;
-using frmHelp10c = HelpPageForm<34>;
-using frmHelp10d = HelpPageForm<35>;
+using frmHelp01 = frmHelpPage<0>;
+using frmHelp02a = frmHelpPage<1>;
+using frmHelp02b = frmHelpPage<2>;
+using frmHelp02c = frmHelpPage<3>;
+using frmHelp02d = frmHelpPage<4>;
+using frmHelp02e = frmHelpPage<5>;
+using frmHelp02f = frmHelpPage<6>;
+using frmHelp02g = frmHelpPage<7>;
+using frmHelp02h = frmHelpPage<8>;
+using frmHelp03a = frmHelpPage<9>;
+using frmHelp03b = frmHelpPage<10>;
+using frmHelp04 = frmHelpPage<11>;
+using frmHelp06a = frmHelpPage<12>;
+using frmHelp06b = frmHelpPage<13>;
+using frmHelp06c = frmHelpPage<14>;
+using frmHelp06d = frmHelpPage<15>;
+using frmHelp06e = frmHelpPage<16>;
+using frmHelp06f = frmHelpPage<17>;
+using frmHelp07a = frmHelpPage<18>;
+using frmHelp07b = frmHelpPage<19>;
+using frmHelp07c = frmHelpPage<20>;
+using frmHelp07d = frmHelpPage<21>;
+using frmHelp07e = frmHelpPage<22>;
+using frmHelp08a = frmHelpPage<23>;
+using frmHelp08b = frmHelpPage<24>;
+using frmHelp08c = frmHelpPage<25>;
+using frmHelp08d = frmHelpPage<26>;
+using frmHelp09a = frmHelpPage<27>;
+using frmHelp09b = frmHelpPage<28>;
+using frmHelp09c = frmHelpPage<29>;
+using frmHelp09d = frmHelpPage<30>;
+using frmHelp09e = frmHelpPage<31>;
+using frmHelp10a = frmHelpPage<32>;
+using frmHelp10b = frmHelpPage<33>;
+using frmHelp10c = frmHelpPage<34>;
+using frmHelp10d = frmHelpPage<35>;
 
 // The pages by their place in the page table.
-using HelpPageWindows = FormFamily<HelpPageForm, 0, HelpChainPageCount>;
+using HelpPageWindows = FormFamily<frmHelpPage, 0, HelpChainPageCount>;
 
 // The unit type help: the list of unit types and the picture of the chosen
 // one, loaded from the install folder at each request.
@@ -113,10 +113,10 @@ private:
 // Shows the window, or brings it to the front when it is open.
 void ShowHelpContents();
 // The page at `page` of the page table.
-HelpPage *ShowHelpPage(int page);
+HelpPageForm *ShowHelpPage(int page);
 // The first page of topic 1 to 10 (the unit type help for topic 5).
 void ShowHelpTopic(int topic);
 // The page at `page` if it is open, else nullptr.
-HelpPage *ExistingHelpPage(int page);
+HelpPageForm *ExistingHelpPage(int page);
 
 } // namespace tv

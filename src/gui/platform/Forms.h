@@ -165,6 +165,15 @@ QAbstractButton *OptionClicked([[maybe_unused]] Sender *sender, [[maybe_unused]]
 // Whether the click that reaches the option's handlers now runs them: a
 // click by the user only when it set the option; a press in code always.
 bool OptionClickRuns(const QAbstractButton *option);
+// Calls the handler with the signal's arguments, or with none where it takes
+// none.
+template <class Handler, class... Args> void CallHandler(const Handler &handler, Args &&...args)
+{
+    if constexpr (std::is_invocable_v<const Handler &, Args...>)
+        handler(std::forward<Args>(args)...);
+    else
+        handler();
+}
 } // namespace detail
 
 // The handler boundary: runs one handler of a user event. An exception that
@@ -181,12 +190,7 @@ QMetaObject::Connection OnEvent(Sender *sender, Signal signal, QObject *context,
     return QObject::connect(sender, signal, context, [handler, option](auto &&...args) {
         if (option && !detail::OptionClickRuns(option))
             return;
-        RunHandler([&] {
-            if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
-                handler(args...);
-            else
-                handler();
-        });
+        RunHandler([&] { detail::CallHandler(handler, args...); });
     });
 }
 
