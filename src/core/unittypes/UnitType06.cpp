@@ -17,6 +17,7 @@ const char *const QuantityMessage = "Check specified quantity for mistakes";
 template <> UnitTypeRecord DescribeUnitType<6>()
 {
     UnitTypeRecord r;
+    r.caption = "06: Purge or make-up stream as non-process stream";
     r.window = Window(1335, 615, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 06",
                       "This type of processing unit represents a purge or make-up stream, with specified total "
                       "flow rate of the main stream, or flow rate of one component in the main stream, or one "

@@ -8,6 +8,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<7>()
 {
     UnitTypeRecord r;
+    r.caption = "07: Heat exchanger without phase change";
     r.window = Window(1575, 855, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 07",
                       "This type of processing unit represents a heat exchanger, where the temperature of one "
                       "output stream is specified, while the temperature of the other output stream is "

@@ -16,6 +16,7 @@ const char *const ProcessPressureMessage = "Check specified process pressure for
 template <> UnitTypeRecord DescribeUnitType<9>()
 {
     UnitTypeRecord r;
+    r.caption = "09: Evaporator or condenser";
     r.window = Window(1695, 975, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 09",
                       "This type of processing unit represents a vaporizer or condenser with specified "
                       "temperature and pressure of vaporization or condensation, while the temperature of the "

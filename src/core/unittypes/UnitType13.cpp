@@ -9,6 +9,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<13>()
 {
     UnitTypeRecord r;
+    r.caption = "13: Evaporator or evaporator stage";
     r.window = Window(1815, 1095, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 13",
                       "This type of processing unit represents a single stage evaporator or one stage of a "
                       "multistage evaporator. Temperature of water evaporation is specified, while the quantity "

@@ -8,6 +8,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<15>()
 {
     UnitTypeRecord r;
+    r.caption = "15: Hot water drier";
     r.window = Window(1695, 975, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 15",
                       "This type of processing unit represents a drier, operating with hot air, with specified "
                       "input temperatures of product and air, while the quantity of evaporated water, carried by "

@@ -16,6 +16,7 @@ const char *const HotAirOutletTemperatureMessage = "Check specified temperature 
 template <> UnitTypeRecord DescribeUnitType<17>()
 {
     UnitTypeRecord r;
+    r.caption = "17: Water cooler (cooling tower)";
     r.window = Window(1815, 1095, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 17",
                       "This type of processing unit represents a water cooling system with specified temperature "
                       "and relative humidity of hot air output stream, while the quantity of evaporated water "

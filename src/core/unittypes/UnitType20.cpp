@@ -10,6 +10,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<20>()
 {
     UnitTypeRecord r;
+    r.caption = "20: Absorber or stripper or liq/liq extractor or sol/liq extractor";
     r.window = Window(1575, 855, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 20",
                       "This type of processing unit represents an absorber or stripper or liquid/liquid "
                       "extractor or solid/liquid extractor, operating at constant temperature and constant "
