@@ -20,7 +20,7 @@
 #include "core/model/Codes.h"
 #include "core/model/FlowsheetModel.h"
 #include "core/unitdata/UnitDataRules.h"
-#include "core/unittypes/UnitDataRow.h"
+#include "core/unittypes/UnitTypeRow.h"
 
 #include <QMap>
 #include <QStringList>

@@ -7,7 +7,7 @@
 // (UnitType01.cpp to UnitType22.cpp); the catalogue, the diagram rules, the
 // data rules and the help read the record and know nothing else of a type.
 
-#include "core/unittypes/UnitDataRow.h"
+#include "core/unittypes/UnitTypeRow.h"
 
 #include <vector>
 

@@ -53,18 +53,18 @@ struct When {
 };
 
 enum class CheckKind {
-    Positive,             // box a reads above 0
-    PositiveOrUndefined,  // box a reads above 0, or holds exactly "Undefined"
-    NotAbove,             // box a reads not above `limit`
-    NotBelow,             // box a reads not below `limit`
-    NotEmpty,             // box a is not empty
-    SourceGiven,          // box a reads above 0, or begins with "F"
-    OutletFractions,      // boxes a to a + n - 1: each above 0, then summed to exactly 1
+    Positive,             // the box reads above 0
+    PositiveOrUndefined,  // the box reads above 0, or holds exactly "Undefined"
+    NotAbove,             // the box reads not above `limit`
+    NotBelow,             // the box reads not below `limit`
+    NotEmpty,             // the box is not empty
+    SourceGiven,          // the box reads above 0, or begins with "F"
+    OutletFractions,      // boxes `box` to `box` + n - 1: each above 0, then summed to exactly 1
     SplitGrid,            // per component the n outlet fractions sum to exactly 1
-    Less,                 // box a reads below box b (equal fails)
+    Less,                 // the box reads below `limitBox` (equal fails)
     ClassRules,           // the role box counts
-    Composition,          // grid boxes of outlet a, components 1 to NC, summed to exactly 1
-    FractionBelow,        // box a reads from 0 up to below `limit`
+    Composition,          // grid boxes of outlet `box`, components 1 to NC, summed to exactly 1
+    FractionBelow,        // the box reads from 0 up to below `limit`
     ComponentFractions,   // each component's value reads 0 to 1; the message names it
     AnyTicked,            // one of the check boxes 1 and 2 is ticked
     MarksBelowComponents, // fewer marked components than ComponentCount
@@ -72,8 +72,8 @@ enum class CheckKind {
 
 struct CheckRow {
     CheckKind kind;
-    int a = 0;
-    int b = 0;
+    int box = 0;        // TxtFields(box) it reads; Composition: the outlet whose grid it reads
+    int limitBox = 0;   // Less: the box whose value `box` must read below
     double limit = 0.0;
     When when = {};
     const char *message = "";   // SplitGrid, ComponentFractions: the text before the component's name
