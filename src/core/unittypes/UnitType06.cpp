@@ -13,7 +13,8 @@ const char *const QuantityMessage = "Check specified quantity for mistakes";
 
 } // namespace
 
-// Purge or make-up: the quantity of the process outlet in one of three ways.
+// Purge or make-up: the quantity of the process outlet in one of three ways;
+// each option names the quantity and asks for the component again.
 template <> UnitTypeRecord DescribeUnitType<6>()
 {
     UnitTypeRecord r;
@@ -31,6 +32,14 @@ template <> UnitTypeRecord DescribeUnitType<6>()
     r.data.designClientHeight = 2280;
     r.data.height = HeightRule::ByOption;
     r.data.optionHeights = {3120, 3495, 3495};
+    r.data.optionCaptions = {
+        {{10, "Total output process flow"}},
+        {{10, "Output flow of one component"}},
+        {{10, "Output mass fraction of one component", "Output mole fraction of one component"}},
+    };
+    r.data.optionReask = 12;
+    r.data.quantityBox = 10;
+    r.data.flowOptions = When::option({1, 2}).options;
     r.data.checks = {
         {CheckKind::Positive, 10, 0, 0, When::option({1}), TotalFlowMessage},
         {CheckKind::Positive, 10, 0, 0, When::option({2}), ComponentFlowMessage},

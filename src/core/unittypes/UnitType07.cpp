@@ -20,10 +20,10 @@ template <> UnitTypeRecord DescribeUnitType<7>()
     r.data.designClientHeight = 2280;
     r.data.checks = {
         {CheckKind::Positive, 11, 0, 0, {}, OutletTemperatureMessage},
-        {CheckKind::SourceGiven, 10, 0, 0, {}, SourceMessage},
+        {CheckKind::SourceGiven, SourceBox, 0, 0, {}, SourceMessage},
     };
     r.data.fields = {
-        {FieldKind::Source, 10, 10, {}, SourceMessage},
+        {FieldKind::Source, SourceBox, 10, {}, SourceMessage},
         {FieldKind::Number, 11, 11, {}, OutletTemperatureMessage},
     };
     return r;

@@ -24,7 +24,7 @@ template <> UnitTypeRecord DescribeUnitType<15>()
         {CheckKind::Positive, 12, 0, 0, {}, "Check specified temperature of cold air output stream for mistakes"},
     };
     r.data.fields = {
-        {FieldKind::Source, 10, 10, {}, SourceMessage},
+        {FieldKind::Source, SourceBox, 10, {}, SourceMessage},
         {FieldKind::Number, 11, 11, {}, "Check specified oulet temperature of main process stream for mistakes"},
         {FieldKind::Number, 12, 12, {}, "Check specified temperature of cold air output stream for mistakes"},
         {FieldKind::NamedComponent, 0, 13, {}, "", "Water"},

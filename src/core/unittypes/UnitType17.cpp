@@ -34,7 +34,7 @@ template <> UnitTypeRecord DescribeUnitType<17>()
         {CheckKind::Positive, 12, 0, 0, {}, HotAirOutletTemperatureMessage},
     };
     r.data.fields = {
-        {FieldKind::Source, 10, 10, {}, SourceMessage},
+        {FieldKind::Source, SourceBox, 10, {}, SourceMessage},
         {FieldKind::Number, 11, 11, {}, HotAirOutletHumidityMessage},
         {FieldKind::Number, 12, 12, {}, HotAirOutletTemperatureMessage},
     };

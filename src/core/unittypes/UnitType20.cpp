@@ -34,7 +34,7 @@ template <> UnitTypeRecord DescribeUnitType<20>()
             {CheckKind::ComponentFractions, 0, 0, 0, {}, "Check specified fraction of component ", " for mistakes"},
         };
         r.data.fields = {
-            {FieldKind::Source, 10, 10, {}, "Check starting unit number of 1st input stream for mistakes"},
+            {FieldKind::Source, SourceBox, 10, {}, "Check starting unit number of 1st input stream for mistakes"},
             {FieldKind::EnterUndefined, 11, 11, {}, temp},
             {FieldKind::EnterUndefined, 12, 12, {}, pres},
             {FieldKind::OptionCode, 0, 13, When::option({1, 2})},

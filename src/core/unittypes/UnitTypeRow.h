@@ -26,6 +26,12 @@ enum class OutletCountFit {
     NinePlusNTimesComponents,  // LastColumn = 9 + n (ComponentCount + 1)
 };
 
+// The boxes the frame itself joins to columns: the destination of outlet j
+// (1 to 5), TxtFields(3 + j) stored in column 3 + j, and the source of the
+// main stream, TxtFields(10) stored in column 10, where a type names one.
+constexpr int DestinationBox(int j) { return 3 + j; }
+constexpr int SourceBox = 10;
+
 // When a check runs or a field is stored.
 struct When {
     enum Kind { Always, OptionIn, PresetIs } kind = Always;
@@ -121,6 +127,14 @@ enum class HeightRule {
     PerComponentPair,   // base + step per row of a two-column grid, at least one row
 };
 
+// A caption an option's click sets: Lbl<label>'s text; `moleText` where it
+// differs on a mole basis (MassBasis other than 1).
+struct OptionCaption {
+    int label = 0;
+    const char *text = "";
+    const char *moleText = nullptr;
+};
+
 struct UnitTypeRow {
     int type = 0;
     OutletKind kind = OutletKind::One;
@@ -140,9 +154,15 @@ struct UnitTypeRow {
     std::vector<std::pair<float, int>> heightByPreset;   // code of column 5, window height
     std::vector<int> optionHeights;                      // by option 1, 2, ...
     int optionCount = 0;      // options of the window, where optionHeights names fewer
-    // Captions an option's click sets: per option 1, 2, ... the (Lbl<k>, text) pairs.
-    std::vector<std::vector<std::pair<int, const char *>>> optionCaptions;
+    // Captions an option's click sets, per option 1, 2, ...; their labels
+    // have no caption of their own before.
+    std::vector<std::vector<OptionCaption>> optionCaptions;
     int optionReask = 0;      // the pick field an option's click asks again, 0 none
+    // The typed quantity an option names, box k (0 none): the click empties
+    // it, and its units label shows the flow unit for the options of
+    // `flowOptions` (bit k for option k), else hides.
+    int quantityBox = 0;
+    unsigned flowOptions = 0;
     // A thermal mode's options: 1 and 2 close this temperature field, 3 opens it.
     int thermalBox = 0;
     // The OK labels the non-process outlet with the unit's own non-process
