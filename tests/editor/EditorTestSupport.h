@@ -15,6 +15,7 @@
 #include "gui/editor/frmUnits.h"
 #include "core/model/Codes.h"
 #include "core/model/FlowsheetModel.h"
+#include "core/editor/UnitCatalogue.h"
 #include "gui/roads/Roads.h"
 
 #include <QComboBox>
