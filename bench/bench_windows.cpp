@@ -21,10 +21,9 @@
 // and whole to the bank (a new file, synced and renamed), as a rewrite must.
 
 #include "core/editor/Diagram.h"
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "gui/editor/frmFeed.h"
 #include "gui/editor/frmUnits.h"
-#include "gui/editor/UnitDataRegistry.h"
 #include "gui/files/frmDataFile.h"
 #include "gui/files/frmDataFileCr.h"
 #include "gui/files/frmProgRun.h"
@@ -556,6 +555,19 @@ template <class F> void openCloseForm(const Inspect &inspect)
     destroyClosed();
 }
 
+// A window whose close leads on, opened and shown by its road, so that its
+// close does what it does in the program.
+template <class F, F *(*Open)()> void openCloseByRoad(const Inspect &inspect)
+{
+    tv::SetFormArea(benchArea);
+    F *f = Open();
+    settle();
+    if (inspect)
+        inspect(f);
+    f->closeForm();
+    destroyClosed();
+}
+
 std::vector<MenuShape> mainMenus;
 
 void openCloseMain(const Inspect &inspect)
@@ -697,7 +709,7 @@ void openCloseUnitData(int type, const Inspect &inspect)
     largestFlowsheet();
     tv::Model().CurrentUnit = 1;
     tv::Model().OutletCount = 5;
-    tv::UnitDataWindowFor(type)(QStringLiteral("1"), QString::number(type));
+    tv::roads::OpenUnitDataWindow(type, QStringLiteral("1"), QString::number(type));
     const QString name = QStringLiteral("frmData%1").arg(type, 2, 10, QLatin1Char('0'));
     tv::Form *f = nullptr;
     for (tv::Form *w : tv::Form::openForms())
@@ -785,12 +797,13 @@ std::vector<WindowEntry> windowTable()
         {"frmUnits", openCloseEditor},
         {"frmFeed", openCloseWithFlowsheet<tv::frmFeed>},
         // Alone, and over the editor as the program opens it.
-        {"frmDataFileCr", openCloseForm<tv::frmDataFileCr>, nullptr, readFolderAndVolumes},
-        {"frmDataFileCr+editor", openCloseForm<tv::frmDataFileCr>, openCloseFloorOverEditor, readFolderAndVolumes,
-         openEditorBehind, openBareEditorBehind},
+        {"frmDataFileCr", openCloseByRoad<tv::frmDataFileCr, tv::roads::OpenDataFileCreation>, nullptr,
+         readFolderAndVolumes},
+        {"frmDataFileCr+editor", openCloseByRoad<tv::frmDataFileCr, tv::roads::OpenDataFileCreation>,
+         openCloseFloorOverEditor, readFolderAndVolumes, openEditorBehind, openBareEditorBehind},
         {"frmDataFile", openCloseForm<tv::frmDataFile>, nullptr, readFolderAndVolumes},
-        {"frmProgRun", openCloseForm<tv::frmProgRun>, nullptr, deleteEngineFiles},
-        {"frmResultsFileCr", openCloseForm<tv::frmResultsFileCr>, nullptr,
+        {"frmProgRun", openCloseByRoad<tv::frmProgRun, tv::roads::OpenEngineRun>, nullptr, deleteEngineFiles},
+        {"frmResultsFileCr", openCloseByRoad<tv::frmResultsFileCr, tv::roads::OpenResultsFileCreation>, nullptr,
          [] {
              readFolderAndVolumes();
              deleteEngineFiles();
@@ -802,7 +815,6 @@ std::vector<WindowEntry> windowTable()
         {"frmHelp05", openCloseForm<tv::frmHelp05>},
     };
     addUnitTypeWindows<1>(table);
-    tv::RegisterUnitDataWindows();
     for (int t = 1; t <= tv::UnitTypeCount; ++t) {
         static QByteArray names[tv::UnitTypeCount + 1];
         names[t] = QStringLiteral("frmData%1").arg(t, 2, 10, QLatin1Char('0')).toLatin1();
@@ -1069,7 +1081,6 @@ int main(int argc, char **argv)
         return 1;
     }
     tv::StartModel();
-    tv::InstallRoads();
 
     QMdiArea area;
     area.resize(1200, 900);

@@ -23,8 +23,7 @@
 
 #include "core/editor/Diagram.h"
 #include "core/editor/UnitCatalogue.h"
-#include "gui/editor/UnitDataRegistry.h"
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "core/editor/UnitVariants.h"
 #include "gui/editor/frmFeed.h"
 #include "gui/editor/frmUnits.h"
@@ -33,7 +32,7 @@
 #include "gui/files/frmDataFile.h"
 #include "gui/files/frmDataFileCr.h"
 #include "core/files/EngineHandOver.h"
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 #include "gui/files/frmProgRun.h"
 #include "gui/files/frmResultsFileCr.h"
 #include "gui/results/frmFlow.h"
@@ -626,9 +625,7 @@ void saveFlowsheet()
 // The data file selection with the run road's data file chosen.
 frmDataFile *dataFileChosen(std::int16_t mode)
 {
-    Model().FileMode = mode;
-    frmDataFile *w = form<frmDataFile>();
-    w->showForm();
+    frmDataFile *w = roads::OpenDataFileSelection(mode);
     w->folderOpened(DataFolder);
     w->fileClicked(runTitle + QStringLiteral(".tvd"));
     noMessages("data file selection");
@@ -642,7 +639,7 @@ frmUnits *editorForModification()
     frmDataFile *w = existingForm<frmDataFile>();
     if (!w)
         fail(QStringLiteral("no data file selection"));
-    ModifyPath(*w, savedFlowsheet);
+    roads::ModifyPath(*w, savedFlowsheet);
     noMessages("opening for modification");
     frmUnits *ed = existingForm<frmUnits>();
     if (!ed)
@@ -697,7 +694,7 @@ void engineRun(const QString &flowsheet = runFlowsheet)
     frmDataFile *w = existingForm<frmDataFile>();
     if (!w)
         fail(QStringLiteral("no data file selection on the run road"));
-    RunPath(*w, flowsheet);
+    roads::RunPath(*w, flowsheet);
     noMessages("engine run");
     if (!existingForm<frmResults>() || !existingForm<frmProgRun>())
         fail(QStringLiteral("no run-mode diagram or engine run window"));
@@ -1014,12 +1011,10 @@ QImage unitTypeAndData(int type, int variant)
     UnitTypeForm *description = UnitTypeWindow(type);
     description->showForm();
     const QImage top = framedForm(description);
-    const UnitDataHandOver handOver = UnitDataWindowFor(type);
-    if (!handOver)
-        fail(QStringLiteral("no unit data window for unit type %1").arg(type));
     unitOfType(type, variant);
     form<frmUnits>();
-    handOver(QStringLiteral("1"), QString::number(type));
+    if (!roads::OpenUnitDataWindow(type, QStringLiteral("1"), QString::number(type)))
+        fail(QStringLiteral("no unit data window for unit type %1").arg(type));
     QImage bottom;
     for (Form *f : Form::openForms())
         if (auto *w = qobject_cast<UnitDataForm *>(f); w && w->type() == type)
@@ -1136,8 +1131,6 @@ int run(const QStringList &args)
     layFolders(false);
 
     QApplication::setWindowIcon(ProgramIcon());
-    RegisterUnitDataWindows();
-    InstallRoads();
     MainFrame = new frmMain;
     MainFrame->resize(1400, 1000);
     MainFrame->show();

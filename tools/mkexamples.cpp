@@ -24,7 +24,7 @@
 #include "core/propbank/MassBasis.h"
 #include "core/propbank/PropertyBank.h"
 #include "core/unitdata/UnitDataRules.h"
-#include "core/unittypes/UnitDataRow.h"
+#include "core/unittypes/UnitTypeRow.h"
 
 #include <QCoreApplication>
 #include <QDir>

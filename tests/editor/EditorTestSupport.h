@@ -2,19 +2,21 @@
 // Fixtures of the editor tests: picture files in a private install folder,
 // components in the model, the editor driven as a user drives it, and a
 // stand-in unit data window that answers the hand-over as the unit data
-// windows do (store the row, label the diagram, run the walk, close).
+// windows do (store the row, label the diagram, run the walk, close); a test
+// connects it to the editor's unit clicks in place of the data windows.
 
 #include "GuiTestSupport.h"
 
 #include "core/editor/Diagram.h"
-#include "gui/editor/DiagramView.h"
-#include "gui/editor/UnitDataRegistry.h"
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/DiagramView.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "core/editor/UnitVariants.h"
 #include "gui/editor/frmFeed.h"
 #include "gui/editor/frmUnits.h"
 #include "core/model/Codes.h"
 #include "core/model/FlowsheetModel.h"
+#include "core/editor/UnitCatalogue.h"
+#include "gui/roads/Roads.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -84,7 +86,7 @@ inline void Click(QWidget *w)
 // The editor opened with its title row, as "End of Selection" opens it.
 inline tv::frmUnits *OpenEditor()
 {
-    tv::frmUnits *ed = tv::form<tv::frmUnits>();
+    tv::frmUnits *ed = tv::roads::OpenEditor();
     ed->showForm();
     return ed;
 }
@@ -179,16 +181,27 @@ protected:
     }
 };
 
-inline void RegisterTestDataWindows()
+// The stand-in opened as the hand-over opens a data window.
+inline frmTestData *OpenTestDataWindow(const QString &unitText, const QString &typeText)
 {
-    for (int t = 1; t <= tv::UnitTypeCount; ++t)
-        tv::RegisterUnitDataWindow<frmTestData>(t);
+    return tv::roads::HandOverTexts(tv::form<frmTestData>(), unitText, typeText);
 }
 
-inline void UnregisterDataWindows()
+// The stand-in answers the editor's unit clicks in place of the data windows,
+// as the road hands a unit over: OutletCount and CurrentUnit set, then the
+// window opened with the unit's and the type's numbers. The types in `none`
+// have no window: a click on their units changes nothing.
+inline void StandInDataWindows(tv::frmUnits *ed, const QList<int> &none = {})
 {
-    for (int t = 1; t <= tv::UnitTypeCount; ++t)
-        tv::RegisterUnitDataWindow(t, tv::UnitDataHandOver());
+    QObject::disconnect(ed, &tv::frmUnits::unitClicked, nullptr, nullptr);
+    QObject::connect(ed, &tv::frmUnits::unitClicked, ed, [none](const tv::UnitHandOver &h) {
+        if (none.contains(h.type))
+            return;
+        tv::FlowsheetModel &m = tv::Model();
+        m.OutletCount = static_cast<std::int16_t>(h.outletCount);
+        m.CurrentUnit = static_cast<std::int16_t>(h.currentUnit);
+        OpenTestDataWindow(h.unitText, QString::number(h.type));
+    });
 }
 
 } // namespace tveditor

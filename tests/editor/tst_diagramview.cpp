@@ -6,7 +6,7 @@
 #include "TestMain.h"
 
 #include "core/editor/Diagram.h"
-#include "gui/editor/DiagramView.h"
+#include "gui/controls/DiagramView.h"
 #include "core/editor/UnitVariants.h"
 #include "core/model/Codes.h"
 #include "gui/platform/Controls.h"

@@ -141,12 +141,10 @@ private slots:
         SetUpEditorRoom(install_, area_);
         SetComponents(3);
         frmTestData::loads().clear();
-        RegisterTestDataWindows();
     }
     void cleanup()
     {
         area_.reset();
-        UnregisterDataWindows();
         install_.reset();
     }
 
@@ -560,10 +558,11 @@ private slots:
         FlowsheetModel &m = Model();
         m.PropertyMode = PropertySelecting;
         m.DataPreparationActive = 1;
-        ShowComponentSelection();
+        roads::OpenComponentSelection();
         PressButton(existingForm<frmProp>()->cmdEnd);
         frmUnits *ed = existingForm<frmUnits>();
         QVERIFY(ed);
+        StandInDataWindows(ed);
         QVERIFY(ed->frame()->isVisible());
         QCOMPARE(int(m.DataPreparationActive), 0);
         QCOMPARE(int(m.EditorOpen), 1);
@@ -646,6 +645,7 @@ private slots:
     {
         tvtest::MessageRecorder messages;
         frmUnits *ed = OpenEditor();
+        StandInDataWindows(ed);
         DiagramView *d = ed->Frame1;
         QVERIFY(orangePixels(ed->Label1) == 0 && drawnText(ed->Label1) != QColor(GreyedText));
         TitleAndFeeds(ed, 1);
@@ -679,10 +679,8 @@ private slots:
     // An open data window only gets the texts again: no second load.
     void openDataWindowIsNotLoadedAgain()
     {
-        UnitDataHandOver h = UnitDataWindowFor(12);
-        QVERIFY(h);
-        h(QStringLiteral("3"), QStringLiteral("12"));
-        h(QStringLiteral("4"), QStringLiteral("12"));
+        OpenTestDataWindow(QStringLiteral("3"), QStringLiteral("12"));
+        OpenTestDataWindow(QStringLiteral("4"), QStringLiteral("12"));
         QCOMPARE(frmTestData::loads().size(), 1);
         QCOMPARE(existingForm<frmTestData>()->TxtFields[1]->text(), QStringLiteral("4"));
     }
@@ -704,6 +702,7 @@ private slots:
         QFETCH(float, lastColumn);
         QFETCH(int, outlets);
         frmUnits *ed = OpenEditor();
+        StandInDataWindows(ed);
         FlowsheetModel &m = Model();
         m.UnitCount = 7;
         m.UnitTable(7, 1) = 7.0f;
@@ -728,7 +727,7 @@ private slots:
             m.UnitTable(u, 1) = float(u);
         m.UnitTable(1, 2) = 5.0f;
         m.UnitTable(2, 2) = 2.5f;
-        RegisterUnitDataWindow(5, UnitDataHandOver());
+        StandInDataWindows(ed, {5});
         ed->Frame1->change([](DiagramState &d) { d.Images(1).enabled = d.Images(2).enabled = true; });
         Click(ed->Frame1->Images[1]);
         Click(ed->Frame1->Images[2]);
@@ -772,7 +771,7 @@ private slots:
         frmUnits *ed = OpenEditor();
         frmPressesCancel::closes() = 0;
         form<frmPressesCancel>()->showForm();
-        UnitDataWindowFor(3)(QStringLiteral("1"), QStringLiteral("3"));
+        OpenTestDataWindow(QStringLiteral("1"), QStringLiteral("3"));
         PressButton(ed->CmdCancel);
         QCOMPARE(frmPressesCancel::closes(), 1);
         QVERIFY(!existingForm<frmPressesCancel>());

@@ -88,11 +88,7 @@ class TestModification : public QObject {
 
 private slots:
     void init() { fx_.reset(new ReopenFixture); }
-    void cleanup()
-    {
-        tveditor::UnregisterDataWindows();
-        fx_.reset();
-    }
+    void cleanup() { fx_.reset(); }
 
     void modifyUnitsSelections_data()
     {
@@ -574,7 +570,7 @@ private slots:
         }
 
         // Feeds with their stored values, then the units in order.
-        tveditor::RegisterTestDataWindows();
+        tveditor::StandInDataWindows(ed);
         for (int k = 1; k <= 2; ++k) {
             tveditor::Click(ed->Frame1->ImgFeed);
             frmFeed *f = existingForm<frmFeed>();
@@ -602,7 +598,6 @@ private slots:
     // the new flowsheet.
     void addInTheMiddleAndSave()
     {
-        RegisterUnitDataWindows();
         tvtest::MessageRecorder messages;
         fx_->copyGolden("small.tvd", "in.tvd");
         frmUnits *ed = ReopenFixture::open("in.tvd");

@@ -6,7 +6,7 @@
 #include "TestMain.h"
 
 #include "core/editor/UnitCatalogue.h"
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "core/model/Codes.h"
 #include "gui/platform/Twips.h"
 

@@ -4,7 +4,7 @@
 #include "EditorTestSupport.h"
 #include "TestMain.h"
 
-#include "gui/editor/UnitDataRegistry.h"
+#include "gui/roads/Roads.h"
 #include "gui/unitdata/UnitDataForm.h"
 
 #include <QCheckBox>
@@ -118,12 +118,9 @@ private slots:
     void unitDataWindows()
     {
         QFETCH(int, type);
-        RegisterUnitDataWindows();
         Model().OutletCount = 5;
         Model().CurrentUnit = 1;
-        const UnitDataHandOver handOver = UnitDataWindowFor(type);
-        QVERIFY(handOver);
-        handOver(QStringLiteral("1"), QString::number(type));
+        QVERIFY(roads::OpenUnitDataWindow(type, QStringLiteral("1"), QString::number(type)));
         const QString name = QStringLiteral("frmData%1").arg(type, 2, 10, QLatin1Char('0'));
         Form *w = nullptr;
         for (Form *f : Form::openForms())

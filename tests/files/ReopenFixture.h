@@ -133,13 +133,7 @@ public:
 
     // Edit > "Flowsheeting Data" as far as the selection window: FileMode 3,
     // the window shown.
-    static tv::frmDataFile *openSelection()
-    {
-        tv::Model().FileMode = tv::FileModify;
-        tv::frmDataFile *w = tv::form<tv::frmDataFile>();
-        w->showForm();
-        return w;
-    }
+    static tv::frmDataFile *openSelection() { return tv::roads::OpenDataFileSelection(tv::FileModify); }
     // The file `name` picked in the selection window, then its "OK".
     static void choose(tv::frmDataFile *w, const QString &name)
     {

@@ -7,7 +7,7 @@
 #include "TestMain.h"
 #include "WorkDisk.h"
 
-#include "gui/editor/EditorDependants.h"
+#include "gui/controls/Dependants.h"
 #include "core/editor/EditorRules.h"
 #include "core/files/FileSystemSource.h"
 #include "core/files/FlowsheetDataFile.h"
@@ -117,7 +117,7 @@ class TestDataFileCreation : public QObject {
 
     frmUnits *completedEditor()
     {
-        frmUnits *editor = form<frmUnits>();
+        frmUnits *editor = roads::OpenEditor();
         editor->showForm();
         CompletedFlowsheet(editor);
         return editor;
@@ -338,7 +338,7 @@ private slots:
         LeftOverWork();
         form<frmUnits>();
         form<frmLeftOpen>();
-        closeCreation(form<frmDataFileCr>());
+        closeCreation(roads::OpenDataFileCreation());
         QVERIFY(frmLeftOpen::editorSeen);
         const QStringList byEditor = EditorResetFields();
         QVERIFY(noWindows());
@@ -346,8 +346,7 @@ private slots:
         LeftOverWork();
         frmLeftOpen::closes = 0;
         form<frmLeftOpen>();
-        frmDataFileCr *w = form<frmDataFileCr>();
-        w->showForm();
+        frmDataFileCr *w = roads::OpenDataFileCreation();
         closeCreation(w);
         QCOMPARE(frmLeftOpen::closes, 1);
         QVERIFY(!frmLeftOpen::editorSeen);

@@ -5,7 +5,7 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 #include "core/files/FileSystemSource.h"
 #include "gui/platform/Twips.h"
 

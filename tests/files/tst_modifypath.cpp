@@ -81,6 +81,26 @@ private slots:
         QVERIFY(!existingForm<frmUnits>());
     }
 
+    // The road connects a window once, however often it opens it: a
+    // selection opened again while it is open answers its OK once, and one
+    // opened anew after a close answers too.
+    void selectionOpenedTwiceAnswersOnce()
+    {
+        QVERIFY(tvreopen::WriteAll(fx_->file("bad.tvd"), "no data file\r\n"));
+        frmDataFile *w = ReopenFixture::openSelection();
+        QCOMPARE(ReopenFixture::openSelection(), w);
+        tvtest::MessageRecorder messages;
+        ReopenFixture::choose(w, "bad.tvd");
+        QCOMPARE(messages.events, tvtest::MessageRecorder::fileError());
+
+        w->closeForm();
+        messages.clear();
+        frmDataFile *again = ReopenFixture::openSelection();
+        ReopenFixture::choose(again, "bad.tvd");
+        QCOMPARE(messages.events, tvtest::MessageRecorder::fileError());
+        QVERIFY(!existingForm<frmUnits>());
+    }
+
     // The editor on a file opened for modification: the title, its OK,
     // Cancel and the two modify commands in use, the other commands shown
     // but disabled; the model as the file holds it, the whole diagram drawn
@@ -157,10 +177,9 @@ private slots:
             QVERIFY(!d.LblP(i).enabled);
 
         // A click on a unit picture opens nothing; its type label answers.
-        tveditor::RegisterTestDataWindows();
+        tveditor::StandInDataWindows(ed);
         tveditor::Click(ed->Frame1->Images[1]);
         QVERIFY(!existingForm<tveditor::frmTestData>());
-        tveditor::UnregisterDataWindows();
 
         // The loaded flowsheet holds FileMode 3: the flowsheet roads wait.
         QVERIFY(!FlowsheetMenuGuard());

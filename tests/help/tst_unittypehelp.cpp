@@ -9,6 +9,7 @@
 #include "core/help/HelpContent.h"
 #include "gui/help/HelpForms.h"
 #include "core/model/Codes.h"
+#include "core/editor/UnitCatalogue.h"
 #include "gui/platform/Forms.h"
 #include "gui/platform/Twips.h"
 

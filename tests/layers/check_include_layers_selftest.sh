@@ -38,6 +38,14 @@ fail|model:editor editor:platform|the model includes a higher folder
 pass|gui/editor:core/editor gui/editor:gui/platform core/editor:core/model|layered folders in order
 fail|core/editor:gui/editor gui/editor:core/platform|the core includes a window header of its own feature
 fail|gui/editor:core/files core/files:gui/editor|layered features include each other
+pass|gui/editor:gui/controls gui/editor:core/files gui/controls:gui/platform gui/controls:core/editor gui/platform:core/model gui/roads:gui/editor gui/roads:gui/files gui/roads:gui/controls gui/shell:gui/roads gui/shell:gui/propbank|the window layer on its three floors over the shared controls
+fail|gui/results:gui/editor|a window feature includes another
+fail|gui/roads:gui/editor gui/files:gui/roads|a window feature includes the roads
+fail|gui/editor:gui/shell|a window feature includes the shell
+fail|gui/roads:gui/shell|the roads include the shell
+fail|gui/controls:gui/editor|a shared control includes a window feature
+fail|gui/controls:gui/roads|a shared control includes the roads
+fail|gui/platform:gui/controls|the window runtime includes the shared controls
 CASES
 
 # An include that names no folder of the tree, or the folder itself, is no

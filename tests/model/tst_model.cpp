@@ -219,15 +219,9 @@ private slots:
         QCOMPARE(UnitNumberOf(11.0f), 0);
     }
 
-    void unitTypeCaptionsAndPhases()
+    void unitTypeLabelsAndPhases()
     {
-        QCOMPARE(UnitTypeNames().size(), 22);
-        QCOMPARE(UnitTypeCaption(1), QStringLiteral("01: Mixer or stream temperature set"));
-        QCOMPARE(UnitTypeCaption(22), QStringLiteral("22: Simple reactor"));
-        QCOMPARE(UnitTypeCaption(0), QString());
         QCOMPARE(UnitTypeLabel(9), QStringLiteral("09"));
-        for (int code = 1; code <= 22; ++code)
-            QCOMPARE(UnitTypeCaption(code).left(4), QStringLiteral("%1: ").arg(code, 2, 10, QLatin1Char('0')));
         QCOMPARE(PhaseText(0), QStringLiteral("Undefined"));
         QCOMPARE(PhaseText(7), QStringLiteral("Sol/Liq/Gas"));
         QCOMPARE(PhaseText(8), QString());

@@ -8,7 +8,7 @@
 #include "TestMain.h"
 #include "WorkDisk.h"
 
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "core/files/FileSystemSource.h"
 #include "gui/results/frmFlow.h"
 #include "gui/results/frmResults.h"
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(sel->Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(sel->pattern(), QStringLiteral("*.tvr"));
         sel->closeForm();
-        frmResultsFileCr *cr = form<frmResultsFileCr>();
+        frmResultsFileCr *cr = roads::OpenResultsFileCreation();
         QCOMPARE(cr->Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         cr->closeForm();
 

@@ -9,7 +9,7 @@
 #include "TestMain.h"
 #include "WorkDisk.h"
 
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "core/files/FileSystemSource.h"
 #include "gui/files/frmDataFile.h"
 #include "gui/files/frmProgRun.h"

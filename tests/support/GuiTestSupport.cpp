@@ -1,7 +1,6 @@
 #include "GuiTestSupport.h"
 
 #include "gui/platform/Forms.h"
-#include "gui/roads/Roads.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -11,11 +10,6 @@
 #include <QTest>
 
 namespace tvtest {
-
-void PrepareWindows()
-{
-    tv::InstallRoads();
-}
 
 FormAreaFixture::FormAreaFixture(QSize size) : area_(new QMdiArea)
 {

@@ -7,26 +7,19 @@
 
 #include <QTest>
 
-namespace tvtest {
-// What the program sets up before its first window: the roads between the
-// windows (GuiTestSupport.cpp).
-void PrepareWindows();
-} // namespace tvtest
-
-#define TV_TEST_MAIN_WITH(AppClass, TestObject, Prepare)                                         \
+#define TV_TEST_MAIN_WITH(AppClass, TestObject)                                                  \
     int main(int argc, char **argv)                                                              \
     {                                                                                            \
         tvtest::SealTestProcess();                                                               \
         AppClass app(argc, argv);                                                                \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                 \
-        Prepare;                                                                                 \
         TestObject tc;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                               \
         return QTest::qExec(&tc, argc, argv);                                                    \
     }
 
 // Tests of core code: no window system at all.
-#define TV_TEST_MAIN(TestObject) TV_TEST_MAIN_WITH(QCoreApplication, TestObject, (void)0)
+#define TV_TEST_MAIN(TestObject) TV_TEST_MAIN_WITH(QCoreApplication, TestObject)
 
 // Tests that open windows; they include GuiTestSupport.h, which brings QApplication.
-#define TV_GUI_TEST_MAIN(TestObject) TV_TEST_MAIN_WITH(QApplication, TestObject, tvtest::PrepareWindows())
+#define TV_GUI_TEST_MAIN(TestObject) TV_TEST_MAIN_WITH(QApplication, TestObject)

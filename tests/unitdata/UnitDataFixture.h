@@ -20,7 +20,7 @@
 #include "core/model/Codes.h"
 #include "core/model/FlowsheetModel.h"
 #include "core/unitdata/UnitDataRules.h"
-#include "core/unittypes/UnitDataRow.h"
+#include "core/unittypes/UnitTypeRow.h"
 
 #include <QMap>
 #include <QStringList>
@@ -353,9 +353,9 @@ inline void ConfirmPrefillUnchanged(tv::FlowsheetModel &m, int type)
 
 #include "GuiTestSupport.h"
 #include "TestSupport.h"
-#include "gui/editor/UnitDataRegistry.h"
 #include "gui/editor/frmUnits.h"
 #include "gui/platform/Forms.h"
+#include "gui/roads/Roads.h"
 #include "gui/unitdata/UnitDataForm.h"
 
 #include <QCheckBox>
@@ -397,6 +397,17 @@ inline bool IsOpen(int type)
     return OpenWindow(type) != nullptr;
 }
 
+// Controls of single types, found by their names: the mark of component c,
+// Checkh(c), and the check box k, Check1 or Check2.
+inline QCheckBox *MarkOf(const tv::UnitDataForm *w, int c)
+{
+    return w->control<QCheckBox>("Checkh", c);
+}
+inline QCheckBox *TickOf(const tv::UnitDataForm *w, int k)
+{
+    return w->findChild<QCheckBox *>(QStringLiteral("Check%1").arg(k));
+}
+
 // Unit u handed over to the window of `type` as the editor does it: unit
 // and outlet count set, then the window's hand-over. The window it opened.
 inline tv::UnitDataForm *OpenUnit(int type, int u = 1)
@@ -404,7 +415,7 @@ inline tv::UnitDataForm *OpenUnit(int type, int u = 1)
     tv::FlowsheetModel &m = tv::Model();
     m.CurrentUnit = std::int16_t(u);
     m.OutletCount = std::int16_t(tv::HandOverOutletCount(u));
-    tv::UnitDataWindowFor(type)(QString::number(u), QString::number(type));
+    tv::roads::OpenUnitDataWindow(type, QString::number(u), QString::number(type));
     return OpenWindow(type);
 }
 
@@ -432,9 +443,9 @@ inline void Fill(tv::UnitDataForm *w, const QStringList &steps)
         } else if (key.startsWith(QLatin1String("comp "))) {
             w->TxtCompSt[key.mid(5).toInt()]->setText(value);
         } else if (key.startsWith(QLatin1String("mark "))) {
-            w->Checkh[key.mid(5).toInt()]->click();
+            MarkOf(w, key.mid(5).toInt())->click();
         } else if (key.startsWith(QLatin1String("tick "))) {
-            w->Check[key.mid(5).toInt()]->click();
+            TickOf(w, key.mid(5).toInt())->click();
         } else if (key.startsWith(QLatin1String("role "))) {
             w->roleBox(key.mid(5).toInt(), RoleOf(value))->click();
         } else if (key.startsWith(QLatin1String("option "))) {

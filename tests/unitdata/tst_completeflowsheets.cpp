@@ -148,7 +148,6 @@ private slots:
     {
         SetUpEditorRoom(install_, area_);
         SetComponents(3);
-        RegisterUnitDataWindows();
     }
     void cleanup()
     {
@@ -238,7 +237,7 @@ void TestCompleteFlowsheets::reopenedAndConfirmedUnchanged()
     QVERIFY(!existingForm<frmUnits>());
 
     m.FileMode = FileModify;
-    ModifyPath(*form<frmDataFile>(), first);
+    roads::ModifyPath(*form<frmDataFile>(), first);
     frmUnits *ed = existingForm<frmUnits>();
     QVERIFY(ed);
     QCOMPARE(messages.events, QStringList());

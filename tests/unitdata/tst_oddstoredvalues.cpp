@@ -19,7 +19,6 @@ using namespace tvtest;
 class TestOddStoredValues : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterUnitDataWindows(); }
     void init() { scope_.begin(); }
     void cleanup() { scope_.end(); }
     void everyWindow_data();
@@ -170,7 +169,7 @@ void TestOddStoredValues::handOverOfOddUnitNumber()
     m.UnitTable(1, ColUnitNo) = unitNo;
     m.UnitTable(1, ColFirstOutlet) = 2;
     m.ModifyDataMode = 1;
-    frmUnits *editor = form<frmUnits>();
+    frmUnits *editor = roads::OpenEditor();
     emit editor->Frame1->Images[1]->clicked();
     UnitDataForm *w = OpenWindow(2);
     QVERIFY(w);

@@ -4,10 +4,10 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
 
-#include "gui/editor/UnitDataRegistry.h"
 #include "core/model/FlowsheetModel.h"
 #include "gui/platform/Forms.h"
 #include "gui/platform/Twips.h"
+#include "gui/roads/Roads.h"
 #include "gui/unitdata/UnitDataForm.h"
 
 #include <QRadioButton>
@@ -19,7 +19,7 @@ namespace {
 Form *OpenDataWindow(int type)
 {
     Model() = FlowsheetModel();
-    UnitDataWindowFor(type)(QStringLiteral("1"), QString::number(type));
+    roads::OpenUnitDataWindow(type, QStringLiteral("1"), QString::number(type));
     const QString name = QStringLiteral("frmData%1").arg(type, 2, 10, QLatin1Char('0'));
     for (Form *f : Form::openForms())
         if (f->objectName() == name && !f->isClosing())
@@ -32,7 +32,6 @@ Form *OpenDataWindow(int type)
 class TestOptionRows : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterUnitDataWindows(); }
     void cleanup() { CloseAllForms(); }
 
     void places_data()

@@ -1,5 +1,5 @@
-// What the controls of single unit data windows do, type by type: the
-// captions and places at opening, options that change the rows, pick lists
+// What the controls of single unit data windows do, type by type: every
+// control its record names, the captions and places at opening, options that change the rows, pick lists
 // asked again, the role boxes' one role a row, the grids laid out by
 // outlets and components, and a Cancel that stores nothing.
 
@@ -9,10 +9,13 @@
 #include "gui/platform/Twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -31,9 +34,15 @@ QRect Place(QWidget *w)
 class TestUnitDataControls : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterUnitDataWindows(); }
     void init() { scope_.begin(); }
     void cleanup() { scope_.end(); }
+
+    // Record and layout.
+    void everyRecordFieldHasItsControl_data();
+    void everyRecordFieldHasItsControl();
+    void aMissingControlIsNamed_data();
+    void aMissingControlIsNamed();
+    void aWindowLackingAFieldsControlIsNotBuilt();
 
     // At opening.
     void captionsAtOpening_data();
@@ -67,6 +76,117 @@ private slots:
 private:
     WindowTestScope scope_;
 };
+
+void TestUnitDataControls::everyRecordFieldHasItsControl_data()
+{
+    QTest::addColumn<int>("type");
+    for (int t = 1; t <= UnitTypeCount; ++t)
+        QTest::addRow("%02d", t) << t;
+}
+
+// Each field, check and option rule of the record has its control in the
+// window, and a label an option captions has no caption of its own.
+void TestUnitDataControls::everyRecordFieldHasItsControl()
+{
+    QFETCH(int, type);
+    SetUpUnit(Model(), type);
+    form<frmUnits>();
+    UnitDataForm *w = OpenUnit(type);
+    QVERIFY(w);
+    QCOMPARE(&w->row(), &UnitTypeRowOf(type));
+    QCOMPARE(MissingFieldControls(*w), QStringList());
+    for (const std::vector<OptionCaption> &captions : w->row().optionCaptions)
+        for (const OptionCaption &c : captions)
+            QVERIFY2(w->Lbl[c.label]->text().isEmpty(), qPrintable(w->Lbl[c.label]->objectName()));
+}
+
+void TestUnitDataControls::aMissingControlIsNamed_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("added");          // what the row names beyond the type's record
+    QTest::addColumn<QStringList>("missing");    // the first names reported
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("a number") << 2 << "number 20" << QStringList{"TxtFields(20)"} << 1;
+    QTest::newRow("a field without its box") << 2 << "number 0" << QStringList{"TxtFields(0)"} << 1;
+    QTest::newRow("a pick field") << 1 << "source 13" << QStringList{"Lbl13", "List13", "TxtFields(13)"} << 3;
+    QTest::newRow("a pick field where a number stands") << 18 << "source 12" << QStringList{"List12"} << 1;
+    QTest::newRow("marks") << 2 << "marks" << QStringList{"Checkh(1)", "Checkh(2)"} << MaxComponents;
+    QTest::newRow("ticks") << 2 << "ticks" << QStringList{"Check1", "Check2"} << 2;
+    QTest::newRow("role boxes") << 2 << "roles" << QStringList{"Checkmis(1)", "Checkimm(1)", "Checknco(1)"} << 3 * MaxComponents;
+    QTest::newRow("the box a check compares with") << 18 << "less 13 40" << QStringList{"TxtFields(40)"} << 1;
+    QTest::newRow("an option's caption") << 2 << "caption 30" << QStringList{"Option1", "Lbl30"} << 2;
+    QTest::newRow("a third option") << 20 << "options 3" << QStringList{"Option3"} << 1;
+    QTest::newRow("an option's quantity") << 2 << "quantity 10" << QStringList{"the units label of field 10"} << 1;
+}
+
+// The check names what the window lacks of a row that names more than its
+// type's record: the frame would refuse to build such a window.
+void TestUnitDataControls::aMissingControlIsNamed()
+{
+    QFETCH(int, type);
+    QFETCH(QString, added);
+    QFETCH(QStringList, missing);
+    QFETCH(int, count);
+    SetUpUnit(Model(), type);
+    form<frmUnits>();
+    UnitDataForm *w = OpenUnit(type);
+    QVERIFY(w);
+    UnitTypeRow row = UnitTypeRowOf(type);
+    const QStringList what = added.split(QLatin1Char(' '));
+    const int k = what.value(1).toInt();
+    if (what[0] == QLatin1String("number"))
+        row.fields.push_back({FieldKind::Number, k, k});
+    else if (what[0] == QLatin1String("source"))
+        row.fields.push_back({FieldKind::Source, k, k});
+    else if (what[0] == QLatin1String("marks"))
+        row.fields.push_back({FieldKind::MarkedComponents, 0, 30});
+    else if (what[0] == QLatin1String("ticks"))
+        row.checks.push_back({CheckKind::AnyTicked});
+    else if (what[0] == QLatin1String("roles"))
+        row.checks.push_back({CheckKind::ClassRules});
+    else if (what[0] == QLatin1String("less"))
+        row.checks.push_back({CheckKind::Less, k, what.value(2).toInt()});
+    else if (what[0] == QLatin1String("caption"))
+        row.optionCaptions = {{{k, "Caption"}}};
+    else if (what[0] == QLatin1String("options"))
+        row.optionCount = k;
+    else if (what[0] == QLatin1String("quantity"))
+        row.quantityBox = k;
+    QCOMPARE(MissingFieldControls(*w), QStringList());
+    const QStringList names = MissingFieldControls(*w, row);
+    QCOMPARE(names.mid(0, missing.size()), missing);
+    QCOMPARE(names.size(), count);
+}
+
+// The frame refuses, loudly, to build a window whose layout lacks a control
+// its record names: the process ends with a message naming the controls.
+// The window is built in a child process of this test.
+void TestUnitDataControls::aWindowLackingAFieldsControlIsNotBuilt()
+{
+    if (qEnvironmentVariableIsSet("TV_BUILD_LACKING_WINDOW")) {
+        // Type 2's window without its pressure row.
+        UnitDataForm w(2, [](UnitDataForm *f) { datalayout::DestinationRows(f, 1, {"Destination"}, {840}); });
+        QFAIL("the window was built");
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TV_BUILD_LACKING_WINDOW"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TMPDIR"), folder.path());   // what the child leaves stays in here
+    env.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(folder.path());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aWindowLackingAFieldsControlIsNotBuilt")});
+    QVERIFY(child.waitForFinished());
+    const QByteArray said = child.readAll();
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(said.contains("frmData02 lacks controls its record names: Lbl10, List10, TxtFields(10)"), said.constData());
+    QVERIFY2(!said.contains("the window was built"), said.constData());
+}
 
 void TestUnitDataControls::captionsAtOpening_data()
 {
@@ -366,14 +486,16 @@ void TestUnitDataControls::quantityOptions()
     SetChecked(w->Option[1]);
     QCOMPARE(w->windowHeightTwips(), 3120);
     QCOMPARE(w->Lbl[10]->text(), QStringLiteral("Total output process flow"));
-    QCOMPARE(w->LblQuan->text(), QStringLiteral("Kmoles/hr"));
+    QLabel *quantityUnit = w->control<QLabel>("LblQuan");
+    QVERIFY(quantityUnit);
+    QCOMPARE(quantityUnit->text(), QStringLiteral("Kmoles/hr"));
     SetChecked(w->Option[2]);
     w->Picker[12]->pick("Water");
     w->TxtFields[10]->setText("5");
     SetChecked(w->Option[3]);
     QCOMPARE(w->windowHeightTwips(), 3495);
     QCOMPARE(w->Lbl[10]->text(), QStringLiteral("Output mole fraction of one component"));
-    QVERIFY(w->LblQuan->isHidden());
+    QVERIFY(quantityUnit->isHidden());
     QVERIFY(w->TxtFields[10]->text().isEmpty());
     QVERIFY(w->TxtFields[12]->text().isEmpty());
     QVERIFY(!w->List[12]->isHidden());
@@ -475,15 +597,17 @@ void TestUnitDataControls::separatorKeyComponentOutsideTheComponents()
     SetCells(m, 1, "4=2;5=3;10=1;11=0;12=0;13=0.5;14=9");
     m.ModifyDataMode = 1;
     form<frmUnits>();
-    auto *w = static_cast<frmData05 *>(OpenUnit(5));
-    QVERIFY(w->TxtKeyComp->text().isEmpty());
+    UnitDataForm *w = OpenUnit(5);
+    auto *keyComponent = w->control<QLineEdit>("TxtKeyComp");
+    QVERIFY(keyComponent);
+    QVERIFY(keyComponent->text().isEmpty());
     const QStringList before = Row(m, 1, 100);
     PressButton(w->CmdOK);
     QCOMPARE(scope_.messages->events, MessageRecorder::warned("Check name of key component for mistakes"));
     QCOMPARE(Row(m, 1, 100), before);
     // Clicking the caption asks again; a pick is then accepted.
-    emit w->LblKeyComp->clicked();
-    QVERIFY(!w->ListKeyComp->isHidden());
+    emit w->control<ClickLabel>("LblKeyComp")->clicked();
+    QVERIFY(!w->control<QListWidget>("ListKeyComp")->isHidden());
     w->Picker[11]->pick("Fibre");
     scope_.messages->clear();
     PressButton(w->CmdOK);
@@ -572,13 +696,15 @@ void TestUnitDataControls::flasherControls()
     QVERIFY(w->LblTemp->isHidden());
 
     // Check1 and Check2 disable each other.
-    w->Check[1]->click();
-    QVERIFY(!w->Check[2]->isEnabled());
-    w->Check[1]->click();
-    QVERIFY(w->Check[2]->isEnabled());
-    w->Check[2]->click();
-    QVERIFY(!w->Check[1]->isEnabled());
-    QVERIFY(w->Check[2]->isEnabled());
+    QCheckBox *check1 = TickOf(w, 1), *check2 = TickOf(w, 2);
+    QVERIFY(check1 && check2);
+    check1->click();
+    QVERIFY(!check2->isEnabled());
+    check1->click();
+    QVERIFY(check2->isEnabled());
+    check2->click();
+    QVERIFY(!check1->isEnabled());
+    QVERIFY(check2->isEnabled());
 
     // One role per component.
     w->roleBox(3, Miscible)->click();
@@ -659,7 +785,7 @@ void TestUnitDataControls::productsSeparatorGrid()
     for (int j = 1; j <= MaxOutlets; ++j) {
         QCOMPARE(w->Lbl[3 + j]->isEnabled(), j <= outlets);
         QCOMPARE(w->List[3 + j]->isHidden(), j > outlets);
-        QCOMPARE(w->LblOut[j]->isHidden(), j > outlets);
+        QCOMPARE(w->control<QLabel>(qPrintable(QStringLiteral("LblOut%1").arg(j)))->isHidden(), j > outlets);
         for (int c = 1; c <= MaxComponents; ++c)
             QCOMPARE(w->TxtCompOut[j][c]->isHidden(), j > outlets || c > components);
     }
@@ -683,7 +809,7 @@ void TestUnitDataControls::partialSeparatorGrid()
     FlowsheetModel &m = Model();
     SetUpUnit(m, 5, components);
     form<frmUnits>();
-    auto *w = static_cast<frmData05 *>(OpenUnit(5));
+    UnitDataForm *w = OpenUnit(5);
     QCOMPARE(w->windowHeightTwips(), height);
     for (int c = 1; c <= MaxComponents; ++c) {
         QCOMPARE(w->TxtCompOut[1][c]->isHidden(), c > components);
@@ -694,11 +820,18 @@ void TestUnitDataControls::partialSeparatorGrid()
     QVERIFY(w->LblComp[2]->x() > w->LblComp[1]->x());
     QCOMPARE(w->LblComp[3]->x(), w->LblComp[1]->x());
     QVERIFY(w->LblComp[3]->y() > w->LblComp[2]->y());
-    QCOMPARE(w->TxtKeyComp->objectName(), QStringLiteral("TxtKeyComp"));
-    QCOMPARE(w->TxtFrKeyComp->objectName(), QStringLiteral("TxtFrKeyComp"));
-    QCOMPARE(w->ListKeyComp->objectName(), QStringLiteral("ListKeyComp"));
+    // The key component and its fraction by their own names.
+    auto *keyComponent = w->control<QLineEdit>("TxtKeyComp");
+    auto *keyFraction = w->control<QLineEdit>("TxtFrKeyComp");
+    auto *keyList = w->control<QListWidget>("ListKeyComp");
+    QVERIFY(keyComponent && keyFraction && keyList);
+    QCOMPARE(w->TxtFields[11], keyComponent);
+    QCOMPARE(w->TxtFields[10], keyFraction);
+    QCOMPARE(w->List[11], keyList);
+    QCOMPARE(w->Lbl[11], w->control<ClickLabel>("LblKeyComp"));
+    QCOMPARE(w->Lbl[10], w->control<ClickLabel>("LblFrKeyComp"));
     QCOMPARE(w->Picker[11]->items(), ComponentList(m));
-    QVERIFY(w->TxtFrKeyComp->isEnabled() && !w->TxtFrKeyComp->isHidden());
+    QVERIFY(keyFraction->isEnabled() && !keyFraction->isHidden());
     QCOMPARE(w->PhasePicker[1]->box()->objectName(), QStringLiteral("TxtPhase1"));
     QCOMPARE(w->PhasePicker[2]->items(), PhaseList());
 }
@@ -710,7 +843,7 @@ void TestUnitDataControls::lightHeavySeparatorGrid()
     form<frmUnits>();
     UnitDataForm *w = OpenUnit(19);
     for (int c = 1; c <= MaxComponents; ++c) {
-        QCOMPARE(w->Checkh[c]->isHidden(), c > 3);
+        QCOMPARE(MarkOf(w, c)->isHidden(), c > 3);
         QCOMPARE(w->LblComp[c]->text(), c <= 3 ? m.ComponentNames(c) : QString());
     }
     QCOMPARE(Place(w->LblComp[3]), TwipsRect(120, 3000, 2055, 255));

@@ -19,7 +19,6 @@ using namespace tvtest;
 class TestUnitDataWindows : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterUnitDataWindows(); }
     void init() { scope_.begin(); }
     void cleanup() { scope_.end(); }
     void firstPass_data();
@@ -250,11 +249,11 @@ void TestUnitDataWindows::modifyPass()
         const QString key = eq < 0 ? s : s.left(eq), text = s.mid(eq + 1);
         const QString arg = key.mid(key.indexOf(QLatin1Char(' ')) + 1);
         if (key.startsWith(QLatin1String("mark "))) {
-            QVERIFY2(w->Checkh[arg.toInt()]->isChecked(), qPrintable(s));
+            QVERIFY2(MarkOf(w, arg.toInt())->isChecked(), qPrintable(s));
         } else if (key.startsWith(QLatin1String("tick "))) {
             const int k = arg.toInt();
-            QVERIFY2(w->Check[k]->isChecked(), qPrintable(s));
-            QVERIFY(!w->Check[3 - k]->isEnabled());
+            QVERIFY2(TickOf(w, k)->isChecked(), qPrintable(s));
+            QVERIFY(!TickOf(w, 3 - k)->isEnabled());
         } else if (key.startsWith(QLatin1String("role "))) {
             // The stored role is ticked, the other two boxes of its row disabled.
             const int c = arg.toInt(), role = RoleOf(text);

@@ -1,7 +1,8 @@
 // Each unit type's record against what the type does: its outlets and the
 // slots its streams take, its own non-process inlet, its data window's
-// destination fields, size and first check, its help entry, and its
-// non-process streams as the OK labels them.
+// destination fields, size and first check, its help entry, its
+// non-process streams as the OK labels them, and its caption in the unit
+// type list.
 
 #include "TestMain.h"
 
@@ -55,6 +56,7 @@ private slots:
     void types();
     void nonProcessLabels_data();
     void nonProcessLabels();
+    void catalogueCaptions();
 };
 
 // Per type: outlets of its first variant, the slots of outlets 1 to n, the
@@ -199,6 +201,24 @@ void TestUnitTypeRecords::nonProcessLabels()
     QCOMPARE(d.LblP(StreamLabelIndex(1, slot)).caption, text);
     // The window never writes the code itself.
     QCOMPARE(m.UnitTable(1, column), code);
+}
+
+// The unit type list is the records' captions in type order; the diagram's
+// type label is the caption's number.
+void TestUnitTypeRecords::catalogueCaptions()
+{
+    QCOMPARE(UnitTypeNames().size(), 22);
+    QCOMPARE(UnitTypeCaption(1), QStringLiteral("01: Mixer or stream temperature set"));
+    QCOMPARE(UnitTypeCaption(22), QStringLiteral("22: Simple reactor"));
+    QCOMPARE(UnitTypeCaption(0), QString());
+    QCOMPARE(UnitTypeCaption(23), QString());
+    for (int code = 1; code <= 22; ++code) {
+        QCOMPARE(UnitTypeCaption(code).left(4), QStringLiteral("%1: ").arg(code, 2, 10, QLatin1Char('0')));
+        QCOMPARE(UnitTypeNames().at(code - 1), UnitTypeCaption(code));
+        QCOMPARE(UnitTypeLabel(code), UnitTypeCaption(code).left(2));
+    }
+    QCOMPARE(UnitTypeLabel(0), QString());
+    QCOMPARE(UnitTypeLabel(23), QString());
 }
 
 TV_TEST_MAIN(TestUnitTypeRecords)

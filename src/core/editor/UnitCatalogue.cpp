@@ -4,6 +4,24 @@
 
 namespace tv {
 
+QString UnitTypeCaption(int type)
+{
+    if (type < 1 || type > UnitTypeCount)
+        return QString();
+    return QString::fromUtf8(UnitTypeRecordOf(type).caption);
+}
+
+const QStringList &UnitTypeNames()
+{
+    static const QStringList names = [] {
+        QStringList l;
+        for (int type = 1; type <= UnitTypeCount; ++type)
+            l << UnitTypeCaption(type);
+        return l;
+    }();
+    return names;
+}
+
 const UnitTypeInfo &UnitTypeWindowInfo(int type)
 {
     if (type < 1 || type > UnitTypeCount)

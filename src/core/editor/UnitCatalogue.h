@@ -1,7 +1,7 @@
 #pragma once
-// The unit type catalogue: what each unit type window shows, read from the
-// type's record, and the presets a variant pick writes into the new unit's
-// row. Plain data; the windows only show it.
+// The unit type catalogue: the unit type list and what each unit type window
+// shows, read from the types' records, and the presets a variant pick writes
+// into the new unit's row. Plain data; the windows only show it.
 
 #include "core/editor/Diagram.h"
 #include "core/editor/UnitVariants.h"
@@ -9,8 +9,15 @@
 #include "core/unittypes/UnitTypeRecord.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tv {
+
+// The caption of unit type `type` in the unit type list, "01: ..." to
+// "22: ...", from its record; empty for a type outside 1 to 22.
+QString UnitTypeCaption(int type);
+// The unit type list: the captions of the 22 types in type order.
+const QStringList &UnitTypeNames();
 
 // The window data of unit type t (1 to 22); throws ModelIndexError outside.
 const UnitTypeInfo &UnitTypeWindowInfo(int type);

@@ -2,45 +2,11 @@
 
 namespace tv {
 
-const QStringList &UnitTypeNames()
-{
-    static const QStringList names = {
-        QStringLiteral("01: Mixer or stream temperature set"),
-        QStringLiteral("02: Stream pressure set"),
-        QStringLiteral("03: Stream divider"),
-        QStringLiteral("04: Products separator"),
-        QStringLiteral("05: Flow products partial separator"),
-        QStringLiteral("06: Purge or make-up stream as non-process stream"),
-        QStringLiteral("07: Heat exchanger without phase change"),
-        QStringLiteral("08: Water cooler without phase change using water as non-process stream"),
-        QStringLiteral("09: Evaporator or condenser"),
-        QStringLiteral("10: Water heater or steam boiler using water or sat. steam as non-process stream"),
-        QStringLiteral("11: Evaporator using sat. steam as non-process stream"),
-        QStringLiteral("12: Condenser using water as non-process stream"),
-        QStringLiteral("13: Evaporator or evaporator stage"),
-        QStringLiteral("14: Evaporator or evaporator stage using sat. steam as non-process stream"),
-        QStringLiteral("15: Hot water drier"),
-        QStringLiteral("16: Drier using hot water as non-process stream"),
-        QStringLiteral("17: Water cooler (cooling tower)"),
-        QStringLiteral("18: Water cooler (cooling tower) using air as non-process stream"),
-        QStringLiteral("19: Light and heavy phase separator"),
-        QStringLiteral("20: Absorber or stripper or liq/liq extractor or sol/liq extractor"),
-        QStringLiteral("21: Vap/liq flasher"),
-        QStringLiteral("22: Simple reactor"),
-    };
-    return names;
-}
-
-QString UnitTypeCaption(int code)
+QString UnitTypeLabel(int code)
 {
     if (code < 1 || code > UnitTypeCount)
         return QString();
-    return UnitTypeNames().at(code - 1);
-}
-
-QString UnitTypeLabel(int code)
-{
-    return UnitTypeCaption(code).left(2);
+    return QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
 }
 
 const QStringList &PhaseList()

@@ -33,12 +33,8 @@ enum class UnitType : int {
 };
 constexpr int UnitTypeCount = 22;
 
-// Caption of a unit type in the unit type list, "01: ..." to "22: ...";
-// empty for a code outside 1 to 22.
-QString UnitTypeCaption(int code);
-// The 22 captions in code order.
-const QStringList &UnitTypeNames();
-// The label text of a unit type on the diagram, "01" to "22".
+// The label text of a unit type on the diagram, "01" to "22"; empty for a
+// code outside 1 to 22.
 QString UnitTypeLabel(int code);
 
 // PhaseCode 0 to 7 and its text; empty for any other code.

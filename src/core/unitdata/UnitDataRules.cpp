@@ -115,35 +115,35 @@ QString RunCheck(const CheckRow &c, const UnitEntries &e, const FlowsheetModel &
     auto num = [&](int box) { return ReadTypedNumber(e.box[box]); };
     switch (c.kind) {
     case CheckKind::Positive: {
-        const TypedNumber v = num(c.a);
+        const TypedNumber v = num(c.box);
         return v.value > 0 && v.storable() ? QString() : msg;
     }
     case CheckKind::PositiveOrUndefined: {
-        if (e.box[c.a] == Undefined)
+        if (e.box[c.box] == Undefined)
             return {};
-        const TypedNumber v = num(c.a);
+        const TypedNumber v = num(c.box);
         return v.value > 0 && v.storable() ? QString() : msg;
     }
     case CheckKind::NotAbove: {
-        const TypedNumber v = num(c.a);
+        const TypedNumber v = num(c.box);
         return v.value <= c.limit && v.storable() ? QString() : msg;
     }
     case CheckKind::NotBelow: {
-        const TypedNumber v = num(c.a);
+        const TypedNumber v = num(c.box);
         return v.value >= c.limit && v.storable() ? QString() : msg;
     }
     case CheckKind::NotEmpty:
-        return e.box[c.a].isEmpty() ? msg : QString();
+        return e.box[c.box].isEmpty() ? msg : QString();
     case CheckKind::SourceGiven: {
-        if (e.box[c.a].startsWith(QLatin1Char('F')))
+        if (e.box[c.box].startsWith(QLatin1Char('F')))
             return {};
-        const TypedNumber v = num(c.a);
+        const TypedNumber v = num(c.box);
         return v.value > 0 && v.storable() ? QString() : msg;
     }
     case CheckKind::OutletFractions: {
         float sum = 0.0f;
         for (int j = 1; j <= n; ++j) {
-            const TypedNumber f = num(c.a + j - 1);
+            const TypedNumber f = num(c.box + j - 1);
             if (!(f.value > 0) || !f.storable())
                 return msg;
             sum = ToSingle(double(sum) + f.value);
@@ -164,14 +164,14 @@ QString RunCheck(const CheckRow &c, const UnitEntries &e, const FlowsheetModel &
         }
         return {};
     case CheckKind::Less:
-        return num(c.a).value < num(c.b).value ? QString() : msg;
+        return num(c.box).value < num(c.limitBox).value ? QString() : msg;
     case CheckKind::ClassRules:
         return ClassRuleMessage(CountRoles(e.roles, m.ComponentCount));
     case CheckKind::Composition: {
         // Summed in component order, rounded to single precision at every step.
         float sum = 0.0f;
         for (int comp = 1; comp <= m.ComponentCount && comp <= MaxComponents; ++comp) {
-            const TypedNumber f = ReadTypedNumber(e.grid[c.a][comp]);
+            const TypedNumber f = ReadTypedNumber(e.grid[c.box][comp]);
             if (!f.storable())
                 return msg;
             sum = ToSingle(double(sum) + f.value);
@@ -179,7 +179,7 @@ QString RunCheck(const CheckRow &c, const UnitEntries &e, const FlowsheetModel &
         return sum == 1.0f ? QString() : msg;
     }
     case CheckKind::FractionBelow: {
-        const TypedNumber v = num(c.a);
+        const TypedNumber v = num(c.box);
         return v.value >= 0 && v.value < c.limit && v.storable() ? QString() : msg;
     }
     case CheckKind::ComponentFractions:

@@ -8,7 +8,7 @@
 #include "core/model/FlowsheetModel.h"
 #include "core/editor/Diagram.h"
 #include "core/unitdata/RoleBoxes.h"
-#include "core/unittypes/UnitDataRow.h"
+#include "core/unittypes/UnitTypeRow.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,6 +9,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<1>()
 {
     UnitTypeRecord r;
+    r.caption = "01: Mixer or stream temperature set";
     r.window = Window(2175, 1455, 1005, "DESCRIPTION OF PROCESSING UNIT TYPE 01",
                       "This type of processing unit adds (i.e. mixes) up to 5 input streams. It calculates the "
                       "temperature of output stream, assuming adiabatic operation, if the temperatures of all "

@@ -14,6 +14,7 @@ const char *const PressureMessage = "Check specified pressure of output stream f
 template <> UnitTypeRecord DescribeUnitType<2>()
 {
     UnitTypeRecord r;
+    r.caption = "02: Stream pressure set";
     r.window = Window(1215, 495, 1005, "DESCRIPTION OF PROCESSING UNIT TYPE 02",
                       "This type of processing unit sets the pressure of a single stream equal to a specified "
                       "value, without change in phase, temperature or composition.",

@@ -14,6 +14,7 @@ const char *const FractionsMessage = "Check fractions for mistakes";
 template <> UnitTypeRecord DescribeUnitType<3>()
 {
     UnitTypeRecord r;
+    r.caption = "03: Stream divider";
     r.window = Window(1575, 855, 1005, "DESCRIPTION OF PROCESSING UNIT TYPE  03",
                       "This type of processing unit represents a stream splitter, which splits a single input "
                       "stream in up to 5 output streams, without change in phase, temperature, pressure or "

@@ -8,6 +8,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<4>()
 {
     UnitTypeRecord r;
+    r.caption = "04: Products separator";
     r.window = Window(1815, 1095, 1005, "DESCRIPTION OF PROCESSING UNIT TYPE 04",
                       "This type of processing unit represents a simple component separation unit. A single "
                       "input stream is divided in up to 5 output streams, each one of them has the same "

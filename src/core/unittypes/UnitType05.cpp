@@ -10,6 +10,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<5>()
 {
     UnitTypeRecord r;
+    r.caption = "05: Flow products partial separator";
     r.window = Window(2175, 1455, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 05",
                       "This type of processing unit represents a simple separation unit. A single input stream "
                       "is divided into 2 output streams, and each one of them has the same temperature and "

@@ -13,10 +13,12 @@ const char *const QuantityMessage = "Check specified quantity for mistakes";
 
 } // namespace
 
-// Purge or make-up: the quantity of the process outlet in one of three ways.
+// Purge or make-up: the quantity of the process outlet in one of three ways;
+// each option names the quantity and asks for the component again.
 template <> UnitTypeRecord DescribeUnitType<6>()
 {
     UnitTypeRecord r;
+    r.caption = "06: Purge or make-up stream as non-process stream";
     r.window = Window(1335, 615, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 06",
                       "This type of processing unit represents a purge or make-up stream, with specified total "
                       "flow rate of the main stream, or flow rate of one component in the main stream, or one "
@@ -30,6 +32,14 @@ template <> UnitTypeRecord DescribeUnitType<6>()
     r.data.designClientHeight = 2280;
     r.data.height = HeightRule::ByOption;
     r.data.optionHeights = {3120, 3495, 3495};
+    r.data.optionCaptions = {
+        {{10, "Total output process flow"}},
+        {{10, "Output flow of one component"}},
+        {{10, "Output mass fraction of one component", "Output mole fraction of one component"}},
+    };
+    r.data.optionReask = 12;
+    r.data.quantityBox = 10;
+    r.data.flowOptions = When::option({1, 2}).options;
     r.data.checks = {
         {CheckKind::Positive, 10, 0, 0, When::option({1}), TotalFlowMessage},
         {CheckKind::Positive, 10, 0, 0, When::option({2}), ComponentFlowMessage},

@@ -8,6 +8,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<7>()
 {
     UnitTypeRecord r;
+    r.caption = "07: Heat exchanger without phase change";
     r.window = Window(1575, 855, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 07",
                       "This type of processing unit represents a heat exchanger, where the temperature of one "
                       "output stream is specified, while the temperature of the other output stream is "
@@ -19,10 +20,10 @@ template <> UnitTypeRecord DescribeUnitType<7>()
     r.data.designClientHeight = 2280;
     r.data.checks = {
         {CheckKind::Positive, 11, 0, 0, {}, OutletTemperatureMessage},
-        {CheckKind::SourceGiven, 10, 0, 0, {}, SourceMessage},
+        {CheckKind::SourceGiven, SourceBox, 0, 0, {}, SourceMessage},
     };
     r.data.fields = {
-        {FieldKind::Source, 10, 10, {}, SourceMessage},
+        {FieldKind::Source, SourceBox, 10, {}, SourceMessage},
         {FieldKind::Number, 11, 11, {}, OutletTemperatureMessage},
     };
     return r;

@@ -11,6 +11,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<8>()
 {
     UnitTypeRecord r;
+    r.caption = "08: Water cooler without phase change using water as non-process stream";
     r.window = Window(1695, 975, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 08",
                       "This type of processing unit represents a water cooler, using water as the cooling medium "
                       "with specified input temperature. Output stream temperature of the process is specified, "

@@ -16,6 +16,7 @@ const char *const ProcessPressureMessage = "Check specified process pressure for
 template <> UnitTypeRecord DescribeUnitType<9>()
 {
     UnitTypeRecord r;
+    r.caption = "09: Evaporator or condenser";
     r.window = Window(1695, 975, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 09",
                       "This type of processing unit represents a vaporizer or condenser with specified "
                       "temperature and pressure of vaporization or condensation, while the temperature of the "
@@ -40,10 +41,10 @@ template <> UnitTypeRecord DescribeUnitType<9>()
         {CheckKind::Positive, 11, 0, 0, {}, ProcessTemperatureOfKindMessage},
         {CheckKind::Positive, 12, 0, 0, {}, ProcessPressureMessage},
         {CheckKind::ClassRules},
-        {CheckKind::SourceGiven, 10, 0, 0, {}, SourceMessage},
+        {CheckKind::SourceGiven, SourceBox, 0, 0, {}, SourceMessage},
     };
     r.data.fields = {
-        {FieldKind::Source, 10, 10, {}, SourceMessage},
+        {FieldKind::Source, SourceBox, 10, {}, SourceMessage},
         {FieldKind::Number, 11, 11, {}, ProcessTemperatureOfKindMessage},
         {FieldKind::Number, 12, 12, {}, ProcessPressureMessage},
         {FieldKind::OptionCode, 0, 13, When::option({1, 2})},

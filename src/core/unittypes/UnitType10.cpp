@@ -14,6 +14,7 @@ const char *const WaterTemperatureMessage = "Check specified inlet temperature o
 template <> UnitTypeRecord DescribeUnitType<10>()
 {
     UnitTypeRecord r;
+    r.caption = "10: Water heater or steam boiler using water or sat. steam as non-process stream";
     r.window = Window(2535, 1815, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 10",
                       "This type of processing unit represents a heater using saturated steam as the heating "
                       "medium, or a waste heat steam boiler. The temperature of process stream is specified, "

@@ -9,6 +9,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<11>()
 {
     UnitTypeRecord r;
+    r.caption = "11: Evaporator using sat. steam as non-process stream";
     r.window = Window(1935, 1215, 975, "DESCRIPTION OF  PROCESSING UNIT TYPE 11",
                       "This type of processing unit represents a vaporizer using saturated steam as heating "
                       "medium with specified temperature. Temperature and pressure of vaporized product is "

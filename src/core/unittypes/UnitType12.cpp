@@ -19,6 +19,7 @@ const char *const CoolingWaterOutletMessage = "Check outlet temperature of cooli
 template <> UnitTypeRecord DescribeUnitType<12>()
 {
     UnitTypeRecord r;
+    r.caption = "12: Condenser using water as non-process stream";
     r.window = Window(1935, 1215, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 12",
                       "This type of processing unit represents a condenser, using water as the cooling medium, "
                       "with specified input temperature. Temperature and pressure of condensed product is "

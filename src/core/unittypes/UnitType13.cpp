@@ -9,6 +9,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<13>()
 {
     UnitTypeRecord r;
+    r.caption = "13: Evaporator or evaporator stage";
     r.window = Window(1815, 1095, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 13",
                       "This type of processing unit represents a single stage evaporator or one stage of a "
                       "multistage evaporator. Temperature of water evaporation is specified, while the quantity "
@@ -24,10 +25,10 @@ template <> UnitTypeRecord DescribeUnitType<13>()
         {CheckKind::Positive, 11, 0, 0, {}, StageTemperatureMessage},
         {CheckKind::Positive, 12, 0, 0, {}, UsedVapoursMessage},
         {CheckKind::Less, 11, 12, 0, {}, "Temperature of used water vapours is less than the stage evaporation temperature"},
-        {CheckKind::SourceGiven, 10, 0, 0, {}, SourceMessage},
+        {CheckKind::SourceGiven, SourceBox, 0, 0, {}, SourceMessage},
     };
     r.data.fields = {
-        {FieldKind::Source, 10, 10, {}, SourceMessage},
+        {FieldKind::Source, SourceBox, 10, {}, SourceMessage},
         {FieldKind::Number, 11, 11, {}, StageTemperatureMessage},
         {FieldKind::Number, 12, 12, {}, UsedVapoursMessage},
         {FieldKind::NamedComponent, 0, 13, {}, "", "Water"},

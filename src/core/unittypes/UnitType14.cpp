@@ -16,6 +16,7 @@ const char *const OneComponentFractionMessage = "Check fraction of one component
 template <> UnitTypeRecord DescribeUnitType<14>()
 {
     UnitTypeRecord r;
+    r.caption = "14: Evaporator or evaporator stage using sat. steam as non-process stream";
     r.window = Window(2175, 1455, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 14",
                       "This type of processing unit represents a single stage evaporator or one stage of a multi "
                       "stage evaporator. Temperature of water evaporation is specified. The required quantity of "

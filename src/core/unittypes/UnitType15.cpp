@@ -8,6 +8,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<15>()
 {
     UnitTypeRecord r;
+    r.caption = "15: Hot water drier";
     r.window = Window(1695, 975, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 15",
                       "This type of processing unit represents a drier, operating with hot air, with specified "
                       "input temperatures of product and air, while the quantity of evaporated water, carried by "
@@ -23,7 +24,7 @@ template <> UnitTypeRecord DescribeUnitType<15>()
         {CheckKind::Positive, 12, 0, 0, {}, "Check specified temperature of cold air output stream for mistakes"},
     };
     r.data.fields = {
-        {FieldKind::Source, 10, 10, {}, SourceMessage},
+        {FieldKind::Source, SourceBox, 10, {}, SourceMessage},
         {FieldKind::Number, 11, 11, {}, "Check specified oulet temperature of main process stream for mistakes"},
         {FieldKind::Number, 12, 12, {}, "Check specified temperature of cold air output stream for mistakes"},
         {FieldKind::NamedComponent, 0, 13, {}, "", "Water"},

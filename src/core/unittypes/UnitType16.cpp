@@ -20,6 +20,7 @@ const char *const ColdAirOutletMessage = "Check specified outlet temperature of 
 template <> UnitTypeRecord DescribeUnitType<16>()
 {
     UnitTypeRecord r;
+    r.caption = "16: Drier using hot water as non-process stream";
     r.window = Window(1695, 975, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 16",
                       "This type of processing unit represents a drier, operating with hot air, with specified "
                       "final product humidity. Hot air is not present as process stream, but its input and "

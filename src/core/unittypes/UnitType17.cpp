@@ -16,6 +16,7 @@ const char *const HotAirOutletTemperatureMessage = "Check specified temperature 
 template <> UnitTypeRecord DescribeUnitType<17>()
 {
     UnitTypeRecord r;
+    r.caption = "17: Water cooler (cooling tower)";
     r.window = Window(1815, 1095, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 17",
                       "This type of processing unit represents a water cooling system with specified temperature "
                       "and relative humidity of hot air output stream, while the quantity of evaporated water "
@@ -33,7 +34,7 @@ template <> UnitTypeRecord DescribeUnitType<17>()
         {CheckKind::Positive, 12, 0, 0, {}, HotAirOutletTemperatureMessage},
     };
     r.data.fields = {
-        {FieldKind::Source, 10, 10, {}, SourceMessage},
+        {FieldKind::Source, SourceBox, 10, {}, SourceMessage},
         {FieldKind::Number, 11, 11, {}, HotAirOutletHumidityMessage},
         {FieldKind::Number, 12, 12, {}, HotAirOutletTemperatureMessage},
     };

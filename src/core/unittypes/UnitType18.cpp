@@ -8,6 +8,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<18>()
 {
     UnitTypeRecord r;
+    r.caption = "18: Water cooler (cooling tower) using air as non-process stream";
     r.window = Window(1935, 1215, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 18",
                       "This type of processing unit represents a water cooling system with specified final "
                       "temperature of cold water. Air is not present as process stream, but temperatures and "

@@ -9,6 +9,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<19>()
 {
     UnitTypeRecord r;
+    r.caption = "19: Light and heavy phase separator";
     r.window = Window(1335, 615, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 19",
                       "This type of processing unit represents a simple light and heavy phase separation "
                       "liquid/liquid system, operating at constant temperature and constant pressure. Separation "

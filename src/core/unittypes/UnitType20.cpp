@@ -10,6 +10,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<20>()
 {
     UnitTypeRecord r;
+    r.caption = "20: Absorber or stripper or liq/liq extractor or sol/liq extractor";
     r.window = Window(1575, 855, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 20",
                       "This type of processing unit represents an absorber or stripper or liquid/liquid "
                       "extractor or solid/liquid extractor, operating at constant temperature and constant "
@@ -33,7 +34,7 @@ template <> UnitTypeRecord DescribeUnitType<20>()
             {CheckKind::ComponentFractions, 0, 0, 0, {}, "Check specified fraction of component ", " for mistakes"},
         };
         r.data.fields = {
-            {FieldKind::Source, 10, 10, {}, "Check starting unit number of 1st input stream for mistakes"},
+            {FieldKind::Source, SourceBox, 10, {}, "Check starting unit number of 1st input stream for mistakes"},
             {FieldKind::EnterUndefined, 11, 11, {}, temp},
             {FieldKind::EnterUndefined, 12, 12, {}, pres},
             {FieldKind::OptionCode, 0, 13, When::option({1, 2})},

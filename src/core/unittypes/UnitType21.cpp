@@ -10,6 +10,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<21>()
 {
     UnitTypeRecord r;
+    r.caption = "21: Vap/liq flasher";
     r.window = Window(1695, 975, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 21",
                       "This type of processing unit represents a vapour/liquid separation system with specified "
                       "pressure, and it calculates the output streams temperature assuming adiabatic operation, "

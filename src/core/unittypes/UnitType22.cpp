@@ -9,6 +9,7 @@ using namespace unitparts;
 template <> UnitTypeRecord DescribeUnitType<22>()
 {
     UnitTypeRecord r;
+    r.caption = "22: Simple reactor";
     r.window = Window(2535, 1815, 975, "DESCRIPTION OF PROCESSING UNIT TYPE 22",
                       "This type of processing unit represents a simple reactor for steady transformation and if "
                       "the temperature of the input stream is specified, it calculates the output stream "

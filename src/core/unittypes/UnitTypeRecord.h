@@ -1,13 +1,13 @@
 #pragma once
-// A unit type, whole: what its type window shows, its variants and their
-// pictures, its outlets and the slots its streams take on the diagram, its
-// own non-process inlet, its data window's fields, columns, checks, presets
-// and heights, and its entry in the unit type help. Each type is one record
-// in a file of its own (UnitType01.cpp to UnitType22.cpp); the catalogue,
-// the diagram rules, the data rules and the help read the record and know
-// nothing else of a type.
+// A unit type, whole: its caption in the unit type list, what its type
+// window shows, its variants and their pictures, its outlets and the slots
+// its streams take on the diagram, its own non-process inlet, its data
+// window's fields, columns, checks, presets and heights, and its entry in
+// the unit type help. Each type is one record in a file of its own
+// (UnitType01.cpp to UnitType22.cpp); the catalogue, the diagram rules, the
+// data rules and the help read the record and know nothing else of a type.
 
-#include "core/unittypes/UnitDataRow.h"
+#include "core/unittypes/UnitTypeRow.h"
 
 #include <vector>
 
@@ -56,6 +56,7 @@ enum class PictureChoice {
 
 struct UnitTypeRecord {
     int type = 0;
+    const char *caption = "";   // in the unit type list: "01: ..." to "22: ..."
     UnitTypeInfo window{};
     UnitTypeHelpEntry help{"", 0};
 

@@ -1,6 +1,6 @@
 #include "gui/editor/frmFeed.h"
 
-#include "gui/editor/EditorDependants.h"
+#include "gui/controls/Dependants.h"
 #include "core/editor/EditorRules.h"
 #include "gui/editor/frmUnits.h"
 #include "core/model/Codes.h"

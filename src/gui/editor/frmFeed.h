@@ -4,8 +4,8 @@
 // "OK" checks them, labels the editor's diagram, stores the feed's row and
 // closes. In a re-entry pass it opens with the stored feed shown.
 
-#include "gui/editor/DiagramView.h"
-#include "gui/editor/PickerField.h"
+#include "gui/controls/DiagramView.h"
+#include "gui/controls/PickerField.h"
 #include "gui/platform/Forms.h"
 
 #include <memory>

@@ -1,13 +1,12 @@
 #include "gui/editor/frmUnits.h"
 
 #include "core/editor/DataCompletion.h"
-#include "gui/editor/EditorDependants.h"
+#include "gui/controls/Dependants.h"
 #include "core/editor/EditorRules.h"
-#include "gui/editor/PickerField.h"
+#include "gui/controls/PickerField.h"
 #include "core/editor/UnitCatalogue.h"
-#include "gui/editor/UnitDataRegistry.h"
 #include "core/editor/UnitEdit.h"
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 #include "gui/editor/frmFeed.h"
 #include "core/model/Codes.h"
 #include "core/model/FlowsheetModel.h"
@@ -15,7 +14,6 @@
 #include "gui/platform/Controls.h"
 #include "gui/platform/FitText.h"
 #include "core/platform/Messages.h"
-#include "gui/platform/RoadSeam.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -184,6 +182,64 @@ bool frmUnits::unitTypeRowActive() const
     return !ComboUnits->isHidden() && ComboUnits->isEnabled();
 }
 
+void frmUnits::prepareForModification(const QString &title)
+{
+    setWindowHeightTwips(EditorUnitTypesHeight);
+    TxtTITLE->setEnabled(true);
+    TxtTITLE->setText(title);
+    Label2->show();
+    Label2->setEnabled(false);
+    ComboNF->setCurrentIndex(-1);
+    ComboNF->setEnabled(false);
+    ComboNF->show();
+    Frame1->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, ComboUnits, CmdUnits, CmdUnitsOK}) {
+        w->show();
+        w->setEnabled(false);
+    }
+    CmdModSel->show();
+    CmdModSel->setEnabled(true);
+    CmdModData->show();
+    CmdModData->setEnabled(true);
+    CmdDataOK->show();
+    CmdDataOK->setEnabled(false);
+    CmdFileCr->show();
+}
+
+void ShowUnitTypeWindow(int type, bool forChoosing)
+{
+    UnitTypeForm *w = UnitTypeWindow(type);
+    if (!w)
+        return;
+    if (forChoosing) {
+        w->setWindowHeightTwips(SelectionHeight(type));
+        // Also a window first shown for reading, or left open by a results
+        // diagram, places its picks from now on; once.
+        if (frmUnits *editor = existingForm<frmUnits>())
+            QObject::connect(w, &UnitTypeForm::variantPicked, editor, &frmUnits::placeUnitVariant,
+                             Qt::UniqueConnection);
+    }
+    w->showForm();
+}
+
+void frmUnits::placeUnitVariant(const UnitVariant &variant)
+{
+    FlowsheetModel &m = Model();
+    if (!UnitPickPlaces(unitTypeRowActive(), m.UnitCount))
+        return;
+    const bool first = m.UnitCount == 0;
+    const PlacedUnit placed = PlaceUnitVariant(m, diagram(), variant);
+    showDiagram();
+    if (first)
+        CmdUnitsOK->setEnabled(true);
+    if (placed.unit == MaxUnits)
+        PressButton(CmdUnitsOK);
+    if (placed.editEnded)
+        PressButton(CmdUnitsOK);
+    if (UnitTypeForm *w = ExistingUnitTypeWindow(variant.type))
+        w->closeForm();
+}
+
 void frmUnits::unitDescription()
 {
     const QString text = ComboUnits->currentText();
@@ -235,16 +291,10 @@ int HandOverOutletCount(int unit)
 
 void frmUnits::unitClick(int u)
 {
-    FlowsheetModel &m = Model();
-    const UnitHandOver h = UnitHandOverOf(m, u);
+    const UnitHandOver h = UnitHandOverOf(Model(), u);
     if (h.type == 0)
         return;
-    const UnitDataHandOver handOver = UnitDataWindowFor(h.type);
-    if (!handOver)
-        return;
-    m.OutletCount = static_cast<std::int16_t>(h.outletCount);
-    m.CurrentUnit = static_cast<std::int16_t>(h.currentUnit);
-    handOver(h.unitText, QString::number(h.type));
+    emit unitClicked(h);
 }
 
 void UnitDataWalk(int unit)
@@ -286,7 +336,7 @@ void frmUnits::dataCompletion()
 void frmUnits::dataFileCreation()
 {
     setWindowHeightTwips(EditorFileCreationHeight);
-    TakeRoad(Roads().dataFileCreation);
+    emit fileCreationAsked();
 }
 
 void frmUnits::modifyUnitsSelections()

@@ -2,9 +2,11 @@
 // The flowsheet editor: the title, the number of feeds, the units picked
 // through the unit type windows, all drawn on the block flow diagram; then
 // the hand-over of each feed to the feed window and of each unit to the data
-// window of its type, one at a time in diagram order.
+// window of its type, one at a time in diagram order. What leads on to a
+// window of another feature it says by its signals.
 
-#include "gui/editor/DiagramView.h"
+#include "core/editor/EditorRules.h"
+#include "gui/controls/DiagramView.h"
 #include "gui/platform/Forms.h"
 
 class QComboBox;
@@ -12,6 +14,8 @@ class QLineEdit;
 class QListWidget;
 
 namespace tv {
+
+struct UnitVariant;
 
 class frmUnits : public Form {
     Q_OBJECT
@@ -53,9 +57,28 @@ public:
     // Whether the unit type row takes a pick: shown and enabled.
     bool unitTypeRowActive() const;
 
+    // The editor as a loaded flowsheet opens it, with `title`: the height
+    // first (title row, diagram, unit type row and first command row in
+    // sight), then the rows greyed but for the title and the two
+    // modification commands.
+    void prepareForModification(const QString &title);
+
+    // The pick of a variant in the window of its unit type shown for
+    // choosing: the next unit placed on the diagram and the window closed;
+    // nothing while the unit type row takes no pick.
+    void placeUnitVariant(const UnitVariant &variant);
+
     // Diagram state shortcuts for the windows that draw on it.
     DiagramState &diagram() { return Frame1->state(); }
     void showDiagram() { Frame1->showState(); }
+
+signals:
+    // "Data File Creation": the editor is down to its title row and diagram,
+    // and the data file creation window is to open.
+    void fileCreationAsked();
+    // A click on the picture or badge of a unit whose row names a unit type:
+    // the unit to be handed over to its type's data window.
+    void unitClicked(const tv::UnitHandOver &handOver);
 
 protected:
     void load() override;
@@ -82,6 +105,11 @@ private:
 
 // The outlet count the editor hands to the data window of unit u.
 int HandOverOutletCount(int unit);
+
+// Shows the window of unit type t: for choosing at its selection height,
+// its variant picks then placing units on the open editor; or for reading
+// with its height as it is (a closed window opens at its design height).
+void ShowUnitTypeWindow(int type, bool forChoosing);
 
 // The walk after unit u's data are confirmed: its picture and badge
 // disabled, the next unit's enabled, or after the last unit "Modify Units

@@ -1,7 +1,6 @@
 #include "gui/files/frmDataFile.h"
 
 #include "core/model/FlowsheetModel.h"
-#include "gui/platform/RoadSeam.h"
 
 namespace tv {
 
@@ -18,7 +17,7 @@ void frmDataFile::unload()
 
 void frmDataFile::fileOK(const QString &path)
 {
-    TakeRoad(Roads().dataFileChosen, *this, path);
+    emit fileChosen(path);
 }
 
 } // namespace tv

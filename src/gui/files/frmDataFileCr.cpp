@@ -1,9 +1,8 @@
 #include "gui/files/frmDataFileCr.h"
 
-#include "gui/editor/EditorDependants.h"
+#include "gui/controls/Dependants.h"
 #include "core/files/FlowsheetDataFile.h"
 #include "core/platform/Messages.h"
-#include "gui/platform/RoadSeam.h"
 
 #include <QDebug>
 
@@ -36,7 +35,7 @@ void frmDataFileCr::fileOK(const QString &path)
 
 void frmDataFileCr::unload()
 {
-    TakeRoad(Roads().dataFileCreationClosed);
+    emit closed();
 }
 
 } // namespace tv

@@ -1,11 +1,9 @@
 #include "gui/files/frmProgRun.h"
 
 #include "core/files/EngineHandOver.h"
-#include "gui/files/frmResultsFileCr.h"
 #include "core/model/FlowsheetModel.h"
 #include "gui/platform/Controls.h"
 #include "core/platform/Messages.h"
-#include "gui/platform/RoadSeam.h"
 
 namespace tv {
 
@@ -52,14 +50,14 @@ void frmProgRun::runOK()
     }
     Model().EngineRunConfirmed = 1;
     closeForm();
-    form<frmResultsFileCr>()->showForm();
+    emit runConfirmed();
 }
 
 void frmProgRun::unload()
 {
     FlowsheetModel &m = Model();
     if (m.EngineRunConfirmed == 0)
-        TakeRoad(Roads().engineRunEnded);
+        emit runEnded();
     m.EngineRunConfirmed = 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/files/EngineHandOver.h"
 #include "core/platform/Messages.h"
-#include "gui/platform/RoadSeam.h"
 
 #include <QDebug>
 
@@ -27,7 +26,7 @@ void frmResultsFileCr::fileOK(const QString &path)
 
 void frmResultsFileCr::unload()
 {
-    TakeRoad(Roads().engineRunEnded);
+    emit runEnded();
 }
 
 } // namespace tv

@@ -1,10 +1,10 @@
 #pragma once
 // The results file creation window: saves the engine input and the engine
-// output together as one results file. However it closes, saved or not, it
-// ends the engine run. A save that fails leaves both temporary files and the
-// window as they were, so OK can be tried again.
+// output together as one results file. However it closes, saved or not, the
+// engine run is over (runEnded). A save that fails leaves both temporary
+// files and the window as they were, so OK can be tried again.
 
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 
 namespace tv {
 
@@ -12,6 +12,10 @@ class frmResultsFileCr : public FileDialog {
     Q_OBJECT
 public:
     frmResultsFileCr();
+
+signals:
+    // The window's close handling, saved or not: the run is over.
+    void runEnded();
 
 protected:
     void unload() override;

@@ -1,6 +1,5 @@
 #include "gui/propbank/frmProp.h"
 
-#include "gui/editor/frmUnits.h"
 #include "gui/platform/Controls.h"
 #include "gui/platform/FitText.h"
 #include "core/platform/Messages.h"
@@ -178,7 +177,7 @@ void frmProp::endOfSelection()
         return;
     ApplyMassBasisRule(MolWeightSource::ComponentProperty);
     closeForm();
-    form<frmUnits>()->showForm();
+    emit selectionEnded();
 }
 
 void frmProp::unload()

@@ -1,6 +1,7 @@
 #pragma once
 // The component selection window: the doorway to the two bank windows, and
-// in selection mode the list of the components chosen for a new flowsheet.
+// in selection mode the list of the components chosen for a new flowsheet,
+// whose "End of Selection" says that the flowsheet's editor is to open.
 
 #include "core/model/FlowsheetModel.h"
 #include "gui/platform/Forms.h"
@@ -29,6 +30,11 @@ public:
     // The buttons once the last bank window has closed, by PropertyMode;
     // untouched when PropertyMode is 0.
     void setButtonsAfterBankWindows();
+
+signals:
+    // "End of Selection" with components chosen: the mass basis is set and
+    // the window has closed.
+    void selectionEnded();
 
 protected:
     void unload() override;

@@ -4,7 +4,7 @@
 // component the flow by mass and, on a molar basis, by moles with their
 // shares. Every showing starts on a fresh window.
 
-#include "gui/editor/DiagramView.h"
+#include "gui/controls/DiagramView.h"
 #include "gui/platform/Forms.h"
 
 #include <vector>

@@ -1,6 +1,5 @@
 #include "gui/results/frmResults.h"
 
-#include "gui/editor/UnitTypeForm.h"
 #include "core/model/Codes.h"
 #include "core/model/FlowsheetModel.h"
 #include "core/model/NumberForm.h"
@@ -49,7 +48,7 @@ frmResults::frmResults() : Form(QStringLiteral("frmResults"), 10695, 2760)
         OnEvent(Frame1->LblP[i], &ClickLabel::clicked, this, [this, i] { outletLabelClick(i); });
     for (int u = 1; u <= MaxUnits; ++u)
         OnEvent(Frame1->LblUType[u], &ClickLabel::clicked, this,
-                [this, u] { ShowUnitTypeForm(Frame1->LblUType[u]->text()); });
+                [this, u] { emit unitTypeLabelClicked(Frame1->LblUType[u]->text()); });
 }
 
 void frmResults::feedLabelClick(int index)

@@ -3,10 +3,10 @@
 // flowsheet in the model. In run mode (an engine run) it offers no way out
 // and no clickable streams; in results mode a click on a feed or outlet
 // label shows that stream, and "Cancel" ends the presentation. In both modes
-// a unit type label shows its type's window. Its openers set it up; it has
-// no load or close handling of its own.
+// a click on a unit type label says so (its road shows the type's window).
+// Its openers set it up; it has no load or close handling of its own.
 
-#include "gui/editor/DiagramView.h"
+#include "gui/controls/DiagramView.h"
 #include "gui/platform/Forms.h"
 
 class QLineEdit;
@@ -35,6 +35,11 @@ public:
     // The label clicks, as the labels deliver them.
     void feedLabelClick(int index);
     void outletLabelClick(int index);
+
+signals:
+    // A click on a unit type label, with its caption ("01" to "22", or
+    // another text that names no type).
+    void unitTypeLabelClicked(const QString &caption);
 
 private:
     void cancel();

@@ -1,13 +1,6 @@
 #include "gui/results/frmResultsFile.h"
 
-#include "core/editor/Diagram.h"
 #include "core/model/FlowsheetModel.h"
-#include "core/platform/Messages.h"
-#include "core/results/ResultsFile.h"
-#include "gui/results/frmResults.h"
-
-#include <QDebug>
-#include <memory>
 
 namespace tv {
 
@@ -24,20 +17,7 @@ void frmResultsFile::unload()
 
 void frmResultsFile::fileOK(const QString &path)
 {
-    auto scratch = std::make_unique<FlowsheetModel>();
-    QString why;
-    if (!ReadResultsFile(path, *scratch, &why)) {
-        qWarning().noquote() << "Results file not read:" << path << why;
-        ReportFileError();
-        return;
-    }
-    TakeResults(*scratch, Model());
-
-    const DiagramResult built = PresentResultsDiagram(*this, FileResults);
-    if (!built.ok()) {
-        qWarning().noquote() << "Results diagram not drawn whole:" << path << built.detail;
-        ReportFileError();
-    }
+    emit fileChosen(path);
 }
 
 } // namespace tv

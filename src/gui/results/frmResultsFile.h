@@ -1,10 +1,11 @@
 #pragma once
-// The results file selection window: its OK reads the chosen results file
-// into a scratch model with every check, and only a whole, valid file
-// reaches the model and is presented on the results diagram window with its
-// streams clickable. Its close handling, however it closes, sets FileMode to 0.
+// The results file selection window: picks a results file and says which
+// (fileChosen); its road reads it into a scratch model with every check, and
+// only a whole, valid file reaches the model and is presented on the results
+// diagram window with its streams clickable. Its close handling, however it
+// closes, sets FileMode to 0.
 
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 
 namespace tv {
 
@@ -12,6 +13,10 @@ class frmResultsFile : public FileDialog {
     Q_OBJECT
 public:
     frmResultsFile();
+
+signals:
+    // OK with a file name: the path of the chosen file.
+    void fileChosen(const QString &path);
 
 protected:
     void unload() override;

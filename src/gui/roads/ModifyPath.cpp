@@ -1,51 +1,16 @@
 #include "gui/roads/Roads.h"
 
 #include "core/editor/Diagram.h"
-#include "core/editor/EditorRules.h"
 #include "gui/editor/frmUnits.h"
 #include "core/files/FlowsheetDataFile.h"
 #include "core/model/FlowsheetModel.h"
 #include "core/platform/Messages.h"
 #include "core/propbank/MassBasis.h"
 
-#include <QComboBox>
 #include <QDebug>
-#include <QLineEdit>
 #include <memory>
 
-namespace tv {
-
-namespace {
-
-// The editor as a loaded flowsheet opens it: the height first (the first
-// touch loads the window), then the rows greyed but for the title and the
-// two modification commands.
-frmUnits *PrepareEditor(const FlowsheetModel &m)
-{
-    frmUnits *ed = form<frmUnits>();
-    ed->setWindowHeightTwips(EditorUnitTypesHeight);
-    ed->TxtTITLE->setEnabled(true);
-    ed->TxtTITLE->setText(m.FlowsheetTitle);
-    ed->Label2->show();
-    ed->Label2->setEnabled(false);
-    ed->ComboNF->setCurrentIndex(-1);
-    ed->ComboNF->setEnabled(false);
-    ed->ComboNF->show();
-    ed->Frame1->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{ed->Label3, ed->ComboUnits, ed->CmdUnits, ed->CmdUnitsOK,
-                                                        ed->CmdDataOK}) {
-        w->show();
-        w->setEnabled(false);
-    }
-    ed->CmdModSel->show();
-    ed->CmdModSel->setEnabled(true);
-    ed->CmdModData->show();
-    ed->CmdModData->setEnabled(true);
-    ed->CmdFileCr->show();
-    return ed;
-}
-
-} // namespace
+namespace tv::roads {
 
 void ModifyPath(Form &window, const QString &path)
 {
@@ -63,7 +28,8 @@ void ModifyPath(Form &window, const QString &path)
     TakeFlowsheetData(*scratch, m);
     ApplyMassBasisRule(MolWeightSource::ComponentProperty, m);
 
-    frmUnits *ed = PrepareEditor(m);
+    frmUnits *ed = OpenEditor();
+    ed->prepareForModification(m.FlowsheetTitle);
     window.closeForm();
     m.FileMode = FileModify;
     ed->showForm();
@@ -78,4 +44,4 @@ void ModifyPath(Form &window, const QString &path)
     }
 }
 
-} // namespace tv
+} // namespace tv::roads

@@ -4,6 +4,7 @@
 #include "core/files/EngineHandOver.h"
 #include "core/files/FlowsheetDataFile.h"
 #include "gui/files/frmProgRun.h"
+#include "gui/files/frmResultsFileCr.h"
 #include "core/model/FlowsheetModel.h"
 #include "core/platform/Messages.h"
 #include "gui/results/frmResults.h"
@@ -11,7 +12,7 @@
 #include <QDebug>
 #include <memory>
 
-namespace tv {
+namespace tv::roads {
 
 void RunPath(Form &window, const QString &path)
 {
@@ -30,7 +31,7 @@ void RunPath(Form &window, const QString &path)
     // stay in the engine input as the file holds them.
     TakeFlowsheetData(*scratch, Model(), false);
 
-    const DiagramResult built = PresentResultsDiagram(window, FileRun);
+    const DiagramResult built = PresentResults(window, FileRun);
     if (!built.ok()) {
         // The run-mode diagram has no way out of its own: a run that cannot
         // be shown is ended at once rather than left holding the menus.
@@ -39,7 +40,32 @@ void RunPath(Form &window, const QString &path)
         EndEngineRun();
         return;
     }
-    form<frmProgRun>()->showForm();
+    OpenEngineRun();
 }
 
-} // namespace tv
+frmProgRun *OpenEngineRun()
+{
+    frmProgRun *w = OpenConnected<frmProgRun>([](frmProgRun *run) {
+        OnEvent(run, &frmProgRun::runConfirmed, run, [] { OpenResultsFileCreation(); });
+        OnEvent(run, &frmProgRun::runEnded, run, [] { EndEngineRun(); });
+    });
+    w->showForm();
+    return w;
+}
+
+frmResultsFileCr *OpenResultsFileCreation()
+{
+    frmResultsFileCr *w = OpenConnected<frmResultsFileCr>([](frmResultsFileCr *cr) {
+        OnEvent(cr, &frmResultsFileCr::runEnded, cr, [] { EndEngineRun(); });
+    });
+    w->showForm();
+    return w;
+}
+
+void EndEngineRun()
+{
+    DeleteEngineFiles();
+    PressResultsCancel();
+}
+
+} // namespace tv::roads

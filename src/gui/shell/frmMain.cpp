@@ -1,13 +1,10 @@
 #include "gui/shell/frmMain.h"
 
-#include "gui/files/frmDataFile.h"
 #include "gui/help/HelpForms.h"
 #include "core/model/FlowsheetModel.h"
 #include "gui/platform/Forms.h"
 #include "core/platform/Messages.h"
 #include "gui/platform/Twips.h"
-#include "gui/propbank/frmProp.h"
-#include "gui/results/frmResultsFile.h"
 #include "gui/roads/Roads.h"
 #include "core/shell/MenuGuards.h"
 #include "gui/shell/ProgramIcon.h"
@@ -211,7 +208,7 @@ void frmMain::mnuDataPreparation_Click()
     FlowsheetModel &m = Model();
     m.PropertyMode = PropertySelecting;
     m.DataPreparationActive = 1;
-    ShowComponentSelection();
+    roads::OpenComponentSelection();
 }
 
 // ---- Edit
@@ -220,8 +217,7 @@ void frmMain::mnuModFlowSheet_Click()
 {
     if (!FlowsheetMenuGuard())
         return;
-    Model().FileMode = FileModify;
-    form<frmDataFile>()->showForm();
+    roads::OpenDataFileSelection(FileModify);
 }
 
 void frmMain::mnuModPhysProp_Click()
@@ -229,7 +225,7 @@ void frmMain::mnuModPhysProp_Click()
     if (!PropertyMenuGuard(PropertyFileAlreadyInUseText()))
         return;
     Model().PropertyMode = PropertyMaintaining;
-    ShowComponentSelection();
+    roads::OpenComponentSelection();
 }
 
 // ---- View
@@ -244,8 +240,7 @@ void frmMain::mnuViewFlow_Click()
 {
     if (!FlowsheetMenuGuard())
         return;
-    Model().FileMode = FileResults;
-    form<frmResultsFile>()->showForm();
+    roads::OpenResultsFileSelection();
 }
 
 void frmMain::mnuViewProp_Click()
@@ -253,7 +248,7 @@ void frmMain::mnuViewProp_Click()
     if (!PropertyMenuGuard(PropertyFileInUseText()))
         return;
     Model().PropertyMode = PropertyViewing;
-    ShowComponentSelection();
+    roads::OpenComponentSelection();
 }
 
 // ---- Tools
@@ -262,8 +257,7 @@ void frmMain::mnuToolsRun_Click()
 {
     if (!FlowsheetMenuGuard())
         return;
-    Model().FileMode = FileRun;
-    form<frmDataFile>()->showForm();
+    roads::OpenDataFileSelection(FileRun);
 }
 
 // ---- Window
@@ -374,7 +368,6 @@ void frmMain::mnuHelpAbout_Click()
 int RunProgram()
 {
     QApplication::setWindowIcon(ProgramIcon());
-    InstallRoads();
     MainFrame = new frmMain;
     QObject::connect(MainFrame, &frmMain::closed, qApp, &QApplication::quit, Qt::QueuedConnection);
     MainFrame->show();

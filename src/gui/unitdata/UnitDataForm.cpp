@@ -1,7 +1,6 @@
 #include "gui/unitdata/UnitDataForm.h"
 
 #include "gui/unitdata/UnitDataLayout.h"
-#include "gui/editor/frmUnits.h"
 #include "core/model/Codes.h"
 #include "gui/platform/Controls.h"
 #include "gui/platform/FitText.h"
@@ -12,25 +11,13 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace tv {
 
 using namespace datalayout;
 
 namespace {
-
-// What an option that chooses the given quantity shows: its caption and
-// whether the flow unit label is shown.
-struct OptionLook {
-    const char *caption;
-    const char *moleCaption;   // when MassBasis is 0
-    bool flowUnit;
-};
-const OptionLook SpecificationOptions[] = {
-    {"", "", false},
-    {"Total output process flow", "Total output process flow", true},
-    {"Output flow of one component", "Output flow of one component", true},
-    {"Output mass fraction of one component", "Output mole fraction of one component", false},
-};
 
 // The destination rows a window has: five for the types whose count varies.
 int DestinationRowCount(const UnitTypeRow &s)
@@ -38,7 +25,273 @@ int DestinationRowCount(const UnitTypeRow &s)
     return s.destinationCount == DestinationCount::Fixed ? s.destinations : MaxOutlets;
 }
 
+bool HasField(const UnitTypeRow &row, FieldKind kind)
+{
+    for (const FieldRow &f : row.fields)
+        if (f.kind == kind)
+            return true;
+    return false;
+}
+
+bool HasCheck(const UnitTypeRow &row, CheckKind kind)
+{
+    for (const CheckRow &c : row.checks)
+        if (c.kind == kind)
+            return true;
+    return false;
+}
+
+// A field whose box is filled by a pick from its list (a PickerField).
+bool IsPickField(FieldKind kind)
+{
+    return kind == FieldKind::EnterUndefined || kind == FieldKind::Source || kind == FieldKind::ComponentName ||
+           kind == FieldKind::Phase;
+}
+
+// The type-only controls the frame reads, by their names: a mark per
+// component, the two ticks that exclude each other, the headings of the
+// outlets' columns of a split grid. The window has them where its record
+// reads them.
+using MarkBoxes = std::array<QCheckBox *, MaxComponents + 1>;
+// Checkh(1) to Checkh(14), found in one pass over the window's controls.
+MarkBoxes Marks(const UnitDataForm &f)
+{
+    MarkBoxes marks{};
+    const QLatin1StringView stem("Checkh(");
+    for (QObject *o : f.children()) {
+        auto *box = qobject_cast<QCheckBox *>(o);
+        if (!box)
+            continue;
+        const QString name = box->objectName();
+        if (name.startsWith(stem) && name.endsWith(QLatin1Char(')')))
+            if (const int c = QStringView(name).sliced(stem.size()).chopped(1).toInt(); c >= 1 && c <= MaxComponents)
+                marks[c] = box;
+    }
+    return marks;
+}
+QCheckBox *Tick(const UnitDataForm &f, int k)
+{
+    return f.control<QCheckBox>(k == 1 ? "Check1" : "Check2");
+}
+QLabel *OutletHeading(const UnitDataForm &f, int j)
+{
+    return f.control<QLabel>(Name("LblOut", j));
+}
+bool HasMarks(const UnitTypeRow &row)
+{
+    return HasField(row, FieldKind::MarkedComponents) || HasCheck(row, CheckKind::MarksBelowComponents);
+}
+bool HasTicks(const UnitTypeRow &row)
+{
+    return HasField(row, FieldKind::TickCode) || HasCheck(row, CheckKind::AnyTicked);
+}
+
+// What a window lacks of what a row names, in the names the window gives;
+// a name is made only for a control that is missing.
+class Missing {
+public:
+    explicit Missing(const UnitDataForm &f) : f_(f) {}
+
+    void box(int k) { need(valid(k) && f_.TxtFields[k], [k] { return IndexedName("TxtFields", k); }); }
+    void label(int k) { need(valid(k) && f_.Lbl[k], [k] { return QStringLiteral("Lbl%1").arg(k); }); }
+    // Lbl<k>, List<k> and TxtFields(k) of a pick field.
+    void pickField(int k)
+    {
+        label(k);
+        need(valid(k) && f_.List[k], [k] { return QStringLiteral("List%1").arg(k); });
+        box(k);
+    }
+    void phase(int j)
+    {
+        const bool in = j >= 1 && j <= MaxOutlets;
+        need(in && f_.LblPhase[j], [j] { return QStringLiteral("LblPhase%1").arg(j); });
+        need(in && f_.ListPhase[j], [j] { return QStringLiteral("ListPhase%1").arg(j); });
+        need(in && f_.TxtPhase[j], [j] { return IndexedName("TxtPhase", j); });
+    }
+    void grid(int j)
+    {
+        const bool in = j >= 1 && j <= MaxOutlets;
+        for (int c = 1; c <= MaxComponents; ++c)
+            need(in && f_.TxtCompOut[j][c], [j, c] { return QStringLiteral("TxtCompOut%1(%2)").arg(j).arg(c); });
+    }
+    void outletHeading(int j) { need(OutletHeading(f_, j), [j] { return QStringLiteral("LblOut%1").arg(j); }); }
+    void option(int k)
+    {
+        need(k >= 1 && k < int(f_.Option.size()) && f_.Option[k], [k] { return QStringLiteral("Option%1").arg(k); });
+    }
+    void options(unsigned bits)
+    {
+        for (int k = 1; k < 32; ++k)
+            if (bits & (1u << k))
+                option(k);
+    }
+    void fieldUnit(int k)
+    {
+        need(valid(k) && f_.FieldUnit[k], [k] { return QStringLiteral("the units label of field %1").arg(k); });
+    }
+    void roleBoxes()
+    {
+        for (int c = 1; c <= MaxComponents; ++c) {
+            need(f_.Checkmis[c], [c] { return IndexedName("Checkmis", c); });
+            need(f_.Checkimm[c], [c] { return IndexedName("Checkimm", c); });
+            need(f_.Checknco[c], [c] { return IndexedName("Checknco", c); });
+        }
+    }
+    void componentValues()
+    {
+        for (int c = 1; c <= MaxComponents; ++c)
+            need(f_.TxtCompSt[c], [c] { return IndexedName("TxtCompSt", c); });
+    }
+    void marks()
+    {
+        const MarkBoxes marks = Marks(f_);
+        for (int c = 1; c <= MaxComponents; ++c)
+            need(marks[c], [c] { return IndexedName("Checkh", c); });
+    }
+    void ticks()
+    {
+        need(Tick(f_, 1), [] { return QStringLiteral("Check1"); });
+        need(Tick(f_, 2), [] { return QStringLiteral("Check2"); });
+    }
+
+    QStringList names;
+
+private:
+    static bool valid(int k) { return k >= 1 && k <= MaxUnitColumns; }
+    template <class NameOf> void need(bool there, NameOf nameOf)
+    {
+        if (there)
+            return;
+        const QString name = nameOf();
+        if (!names.contains(name))
+            names << name;
+    }
+    const UnitDataForm &f_;
+};
+
 } // namespace
+
+QStringList MissingFieldControls(const UnitDataForm &form, const UnitTypeRow &row)
+{
+    Missing m(form);
+    const int rows = DestinationRowCount(row);
+    for (int j = 1; j <= rows; ++j)
+        m.pickField(DestinationBox(j));
+    for (const FieldRow &f : row.fields) {
+        switch (f.kind) {
+        case FieldKind::Number:
+            m.box(f.box);
+            break;
+        case FieldKind::EnterUndefined:
+        case FieldKind::Source:
+        case FieldKind::ComponentName:
+        case FieldKind::Phase:
+            m.pickField(f.box);
+            break;
+        case FieldKind::NamedComponent:
+        case FieldKind::Zero:
+            break;
+        case FieldKind::OptionCode:
+            m.options(f.when.options);
+            break;
+        case FieldKind::OutletNumbers:
+            for (int j = 1; j <= rows; ++j)
+                m.box(f.box + j - 1);
+            break;
+        case FieldKind::SplitGrid:
+            for (int j = 1; j <= rows; ++j) {
+                m.outletHeading(j);
+                m.grid(j);
+            }
+            break;
+        case FieldKind::OutletPhases:
+            for (int j = 1; j <= rows; ++j)
+                m.phase(j);
+            break;
+        case FieldKind::ClassLists:
+            m.roleBoxes();
+            break;
+        case FieldKind::OutletPhase:
+            m.phase(f.box);
+            break;
+        case FieldKind::Composition:
+            m.grid(f.box);
+            break;
+        case FieldKind::ComponentValues:
+            m.componentValues();
+            break;
+        case FieldKind::MarkedComponents:
+            m.marks();
+            break;
+        case FieldKind::TickCode:
+            m.ticks();
+            break;
+        }
+    }
+    for (const CheckRow &c : row.checks) {
+        switch (c.kind) {
+        case CheckKind::Positive:
+        case CheckKind::PositiveOrUndefined:
+        case CheckKind::NotAbove:
+        case CheckKind::NotBelow:
+        case CheckKind::NotEmpty:
+        case CheckKind::SourceGiven:
+        case CheckKind::FractionBelow:
+            m.box(c.box);
+            break;
+        case CheckKind::Less:
+            m.box(c.box);
+            m.box(c.limitBox);
+            break;
+        case CheckKind::OutletFractions:
+            for (int j = 1; j <= rows; ++j)
+                m.box(c.box + j - 1);
+            break;
+        case CheckKind::SplitGrid:
+            for (int j = 1; j <= rows; ++j)
+                m.grid(j);
+            break;
+        case CheckKind::Composition:
+            m.grid(c.box);
+            break;
+        case CheckKind::ClassRules:
+            m.roleBoxes();
+            break;
+        case CheckKind::ComponentFractions:
+            m.componentValues();
+            break;
+        case CheckKind::AnyTicked:
+            m.ticks();
+            break;
+        case CheckKind::MarksBelowComponents:
+            m.marks();
+            break;
+        }
+    }
+    const int options = std::max({row.optionCount, int(row.optionHeights.size()), int(row.optionCaptions.size())});
+    for (int k = 1; k <= options; ++k)
+        m.option(k);
+    for (const std::vector<OptionCaption> &captions : row.optionCaptions)
+        for (const OptionCaption &c : captions)
+            m.label(c.label);
+    if (row.optionReask)
+        m.pickField(row.optionReask);
+    if (row.thermalBox) {
+        for (int k = 1; k <= 3; ++k)
+            m.option(k);
+        m.pickField(row.thermalBox);
+    }
+    if (row.quantityBox) {
+        m.box(row.quantityBox);
+        m.fieldUnit(row.quantityBox);
+    }
+    return m.names;
+}
+
+QStringList MissingFieldControls(const UnitDataForm &form)
+{
+    return MissingFieldControls(form, form.row());
+}
 
 UnitDataForm::UnitDataForm(int type, Layout layout)
     : Form(QStringLiteral("frmData%1").arg(type, 2, 10, QLatin1Char('0')), 5655, UnitTypeRowOf(type).designClientHeight),
@@ -55,6 +308,10 @@ UnitDataForm::UnitDataForm(int type, Layout layout)
         {&CmdOK, "CmdOK", "OK", {4680, 120, 855, 375}},
     }, this);
     layout(this);
+    // A record field without its control is a fault of the program, never
+    // of the user's data: the window is not built.
+    if (const QStringList missing = MissingFieldControls(*this); !missing.isEmpty())
+        qFatal("%s lacks controls its record names: %s", qPrintable(objectName()), qPrintable(missing.join(", ")));
     Lbl1->lower();
     Lbl2->lower();
     // Options and ticks with a text: one look per group, every text whole.
@@ -69,12 +326,13 @@ UnitDataForm::UnitDataForm(int type, Layout layout)
     FitTextsToPlaces(ticks);
 
     // Pickers: destinations, then the type's other pick fields by their kind.
-    for (int j = 1; j <= DestinationRowCount(row_); ++j)
-        if (Lbl[3 + j])
-            Picker[3 + j] = new PickerField(PickerField::Kind::Choice, Lbl[3 + j], List[3 + j], TxtFields[3 + j]);
+    for (int j = 1; j <= DestinationRowCount(row_); ++j) {
+        const int k = DestinationBox(j);
+        Picker[k] = new PickerField(PickerField::Kind::Choice, Lbl[k], List[k], TxtFields[k]);
+    }
     for (const FieldRow &field : row_.fields) {
         const int k = field.box;
-        if (k < 1 || !List[k] || Picker[k])
+        if (!IsPickField(field.kind) || Picker[k])
             continue;
         const bool value = field.kind == FieldKind::EnterUndefined;
         QLabel *unit = FieldUnit[k] ? FieldUnit[k] : LblPres;
@@ -91,9 +349,9 @@ UnitDataForm::UnitDataForm(int type, Layout layout)
     for (int k = 1; k < int(Option.size()); ++k)
         if (Option[k])
             OnEvent(Option[k], &QRadioButton::clicked, this, [this, k] { optionClicked(k); });
-    for (int k = 1; k <= 2; ++k)
-        if (Check[k])
-            OnEvent(Check[k], &QCheckBox::clicked, this, [this, k] { checkClicked(k); });
+    if (HasTicks(row_))
+        for (int k = 1; k <= 2; ++k)
+            OnEvent(Tick(*this, k), &QCheckBox::clicked, this, [this, k] { checkClicked(k); });
 
     OnEvent(CmdOK, &QPushButton::clicked, this, [this] { ok(); });
     OnEvent(CmdCancel, &QPushButton::clicked, this, [this] { closeForm(); });
@@ -108,43 +366,39 @@ void UnitDataForm::load()
     const int n = DestinationFieldCount(row_, m, u);
 
     // The stored values of a "Modify Units Data" pass: an option first (its
-    // click empties boxes), then the values.
+    // click empties boxes), then the values. Every box the plan names is
+    // there: the constructor has checked.
     const Prefill p = PlanPrefill(row_, m, u);
     if (p.active) {
         for (int j = 1; j <= DestinationRowCount(row_); ++j)
-            if (List[3 + j])
-                List[3 + j]->hide();
+            List[DestinationBox(j)]->hide();
         for (int j = 1; j <= MaxOutlets; ++j)
             if (ListPhase[j])
                 ListPhase[j]->hide();
-        if (p.option >= 1 && p.option < int(Option.size()) && Option[p.option])
+        if (p.option >= 1)
             SetChecked(Option[p.option]);
         for (const PrefillBox &b : p.boxes) {
-            if (!TxtFields[b.box])
-                continue;
-            if (b.picked && Picker[b.box])
+            if (b.picked)
                 Picker[b.box]->showStored(b.text, b.unitLabel == 1);
             else
                 TxtFields[b.box]->setText(b.text);
         }
         for (const auto &[j, text] : p.phases)
-            if (PhasePicker[j])
-                PhasePicker[j]->showStored(text);
+            PhasePicker[j]->showStored(text);
         for (const auto &[j, c, text] : p.grid)
-            if (TxtCompOut[j][c])
-                TxtCompOut[j][c]->setText(text);
+            TxtCompOut[j][c]->setText(text);
         for (const auto &[c, text] : p.components)
-            if (TxtCompSt[c])
-                TxtCompSt[c]->setText(text);
-        for (int c : p.marks)
-            if (Checkh[c])
-                Checkh[c]->setChecked(true);
-        if (p.tick >= 1 && p.tick <= 2 && Check[p.tick])
-            SetChecked(Check[p.tick]);
+            TxtCompSt[c]->setText(text);
+        if (!p.marks.empty()) {
+            const MarkBoxes marks = Marks(*this);
+            for (int c : p.marks)
+                marks[c]->setChecked(true);
+        }
+        if (p.tick >= 1 && p.tick <= 2)
+            SetChecked(Tick(*this, p.tick));
         // Each tick runs the click rule.
         for (const auto &[c, role] : p.ticks)
-            if (QCheckBox *box = roleBox(c, role))
-                SetChecked(box);
+            SetChecked(roleBox(c, role));
     }
 
     if (const int h = LoadHeight(row_, m, u))
@@ -153,11 +407,8 @@ void UnitDataForm::load()
     // Lists, also where the prefill hid them.
     const QStringList destinations = DestinationList(m.UnitCount, u);
     for (int j = 1; j <= DestinationRowCount(row_); ++j)
-        if (Picker[3 + j])
-            Picker[3 + j]->setItems(destinations);
+        Picker[DestinationBox(j)]->setItems(destinations);
     for (const FieldRow &field : row_.fields) {
-        if (field.box < 1 || !Picker[field.box])
-            continue;
         if (field.kind == FieldKind::Source)
             Picker[field.box]->setItems(SourceList(m.FeedCount, m.UnitCount, u));
         else if (field.kind == FieldKind::ComponentName)
@@ -171,17 +422,17 @@ void UnitDataForm::load()
 
     // A grid of outlets and components shows the rows of this unit only.
     const int components = std::min<int>(m.ComponentCount, MaxComponents);
-    if (LblOut[1]) {
+    if (HasField(row_, FieldKind::SplitGrid)) {
         const bool stored = m.UnitTable(u, ColFirstOutlet) != 0.0f;
         const int nc = std::min<int>(m.ComponentCount, MaxComponents);
         for (int j = 1; j <= n; ++j) {
-            Lbl[3 + j]->setEnabled(true);
+            Lbl[DestinationBox(j)]->setEnabled(true);
             LblPhase[j]->setEnabled(true);
             if (!stored) {
-                List[3 + j]->show();
+                List[DestinationBox(j)]->show();
                 ListPhase[j]->show();
             }
-            LblOut[j]->show();
+            OutletHeading(*this, j)->show();
             for (int c = 1; c <= nc; ++c)
                 TxtCompOut[j][c]->show();
         }
@@ -195,11 +446,12 @@ void UnitDataForm::load()
         if (LblComp[c])
             SetCaption(LblComp[c], m.ComponentNames(c));
     // Value boxes and marks of a component grid show for the components in use.
-    for (int c = 1; c <= std::min<int>(m.ComponentCount, MaxComponents); ++c) {
+    const MarkBoxes marks = HasMarks(row_) ? Marks(*this) : MarkBoxes{};
+    for (int c = 1; c <= components; ++c) {
         if (TxtCompSt[c])
             TxtCompSt[c]->show();
-        if (Checkh[c])
-            Checkh[c]->show();
+        if (marks[c])
+            marks[c]->show();
     }
 }
 
@@ -207,35 +459,20 @@ void UnitDataForm::optionClicked(int k)
 {
     if (!Option[k]->isChecked())
         return;
+    const FlowsheetModel &m = Model();
     if (k - 1 < int(row_.optionHeights.size()))
         setWindowHeightTwips(row_.optionHeights[k - 1]);
     if (k - 1 < int(row_.optionCaptions.size()))
-        for (const auto &[label, text] : row_.optionCaptions[k - 1])
-            if (Lbl[label])
-                SetCaption(Lbl[label], QString::fromUtf8(text));
-    if (row_.optionReask && Picker[row_.optionReask])
+        for (const OptionCaption &c : row_.optionCaptions[k - 1])
+            SetCaption(Lbl[c.label], QString::fromUtf8(c.moleText && m.MassBasis != 1 ? c.moleText : c.text));
+    if (row_.optionReask)
         Picker[row_.optionReask]->askAgain();
     if (row_.thermalBox) {
         thermalModeClicked(k);
         return;
     }
-    // A quantity row whose meaning the option sets.
-    if (!LblQuan)
-        return;
-    const FlowsheetModel &m = Model();
-    TxtFields[10]->show();
-    TxtFields[10]->clear();
-    const OptionLook &look = SpecificationOptions[k];
-    SetCaption(Lbl[10], QString::fromUtf8(m.MassBasis == 1 ? look.caption : look.moleCaption));
-    if (look.flowUnit) {
-        SetCaption(LblQuan, m.MassBasis == 1 ? QStringLiteral("Kg/hr") : QStringLiteral("Kmoles/hr"));
-        LblQuan->show();
-    } else {
-        LblQuan->hide();
-    }
-    TxtFields[12]->hide();
-    TxtFields[12]->clear();
-    List[12]->show();
+    if (row_.quantityBox)
+        quantityClicked(k);
 }
 
 QCheckBox *UnitDataForm::roleBox(int c, int role) const
@@ -267,8 +504,6 @@ void UnitDataForm::roleClicked(int c, int role, bool on)
 void UnitDataForm::thermalModeClicked(int k)
 {
     const int t = row_.thermalBox;
-    if (t < 1 || !Lbl[t] || !TxtFields[t] || !List[t])
-        return;
     Lbl[t]->setEnabled(k == 3);
     TxtFields[t]->clear();
     TxtFields[t]->hide();
@@ -277,11 +512,26 @@ void UnitDataForm::thermalModeClicked(int k)
         FieldUnit[t]->hide();
 }
 
+// The quantity the option names is typed afresh, in the flow unit of the
+// flowsheet's basis where it is a flow.
+void UnitDataForm::quantityClicked(int k)
+{
+    const int q = row_.quantityBox;
+    TxtFields[q]->show();
+    TxtFields[q]->clear();
+    QLabel *unit = FieldUnit[q];
+    if (row_.flowOptions & (1u << k)) {
+        SetCaption(unit, Model().MassBasis == 1 ? QStringLiteral("Kg/hr") : QStringLiteral("Kmoles/hr"));
+        unit->show();
+    } else {
+        unit->hide();
+    }
+}
+
 // Check1 and Check2: a ticked one disables the other, a cleared one enables it.
 void UnitDataForm::checkClicked(int k)
 {
-    if (QCheckBox *other = Check[3 - k])
-        other->setEnabled(!Check[k]->isChecked());
+    Tick(*this, 3 - k)->setEnabled(!Tick(*this, k)->isChecked());
 }
 
 UnitEntries UnitDataForm::entries() const
@@ -304,34 +554,34 @@ UnitEntries UnitDataForm::entries() const
         for (int role = 0; role < RoleCount; ++role)
             if (QCheckBox *box = roleBox(c, role))
                 e.roles.ticked[c][role] = box->isChecked();
+    const MarkBoxes marks = HasMarks(row_) ? Marks(*this) : MarkBoxes{};
     for (int c = 1; c <= MaxComponents; ++c) {
         if (TxtCompSt[c])
             e.component[c] = TxtCompSt[c]->text();
-        if (Checkh[c])
-            e.marked[c] = Checkh[c]->isChecked();
+        if (marks[c])
+            e.marked[c] = marks[c]->isChecked();
     }
-    for (int k = 1; k <= 2; ++k)
-        if (Check[k])
-            e.ticked[k] = Check[k]->isChecked();
+    if (HasTicks(row_))
+        for (int k = 1; k <= 2; ++k)
+            e.ticked[k] = Tick(*this, k)->isChecked();
     return e;
 }
 
 void UnitDataForm::ok()
 {
-    // The window works on the editor's flowsheet; without the editor there
-    // is nothing to store into.
-    frmUnits *editor = existingForm<frmUnits>();
-    if (!editor)
+    // The window works on the editor's flowsheet, drawn on the diagram its
+    // road gave it; without the editor there is nothing to store into.
+    if (!diagram_)
         return;
     FlowsheetModel &m = Model();
     const int u = m.CurrentUnit;
-    const QString message = UnitDataOk(row_, entries(), m, editor->diagram());
+    const QString message = UnitDataOk(row_, entries(), m, diagram_->state());
     if (!message.isEmpty()) {
         WarnUser(message);
         return;
     }
-    editor->showDiagram();
-    UnitDataWalk(u);
+    diagram_->showState();
+    emit accepted(u);
     closeForm();
 }
 

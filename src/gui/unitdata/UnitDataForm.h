@@ -3,17 +3,21 @@
 // unit's number and type, a destination picker per process outlet, the
 // type's own fields, "OK" and "Cancel". What differs by type comes from the
 // type's record (its UnitTypeRow) and its layout (LayoutUnitData, one file
-// per type); the rules themselves are in UnitDataRules. The window of type T
-// is frmDataType<T>, named frmData01 to frmData22.
+// per type); the rules themselves are in UnitDataRules. Record and layout
+// meet at the field numbers: the frame refuses to be built where the layout
+// lacks a control the record names. The window of type T is frmDataType<T>,
+// named frmData01 to frmData22. Its OK labels the diagram its road gave it
+// and says which unit's data were accepted.
 
-#include "gui/editor/PickerField.h"
-#include "gui/editor/UnitDataRegistry.h"
+#include "gui/controls/DiagramView.h"
+#include "gui/controls/PickerField.h"
 #include "core/model/Codes.h"
 #include "gui/platform/FormFamily.h"
 #include "gui/platform/Forms.h"
 #include "gui/unitdata/UnitDataLayout.h"
 #include "core/unitdata/UnitDataRules.h"
 
+#include <QPointer>
 #include <array>
 
 class QCheckBox;
@@ -28,10 +32,21 @@ class UnitDataForm : public Form {
 public:
     // The type's layout builds its own rows below the frame.
     using Layout = void (*)(UnitDataForm *);
+    // Fails loudly where the layout lacks a control the type's record names.
     UnitDataForm(int type, Layout layout);
 
     const UnitTypeRow &row() const { return row_; }
     int type() const { return row_.type; }
+
+    // The members are the controls the frame drives and the shared row
+    // builders (UnitDataLayout.h) fill. A control that only its own type's
+    // layout places (LblEvap, LblQuan, Checkh(c), Check1, ...) is found by
+    // its name: its name alone ("LblEvap"), or its array's name and index
+    // ("Checkh", 3). nullptr where the window has none.
+    template <class W> W *control(const char *name, int index = -1) const
+    {
+        return findChild<W *>(IndexedName(name, index), Qt::FindDirectChildrenOnly);
+    }
 
     // The frame.
     QLabel *Lbl1 = nullptr;
@@ -44,16 +59,9 @@ public:
     std::array<ClickLabel *, MaxUnitColumns + 1> Lbl{};
     std::array<QListWidget *, MaxUnitColumns + 1> List{};
     std::array<PickerField *, MaxUnitColumns + 1> Picker{};
-    // Unit labels beside number boxes.
+    // Unit labels beside number boxes that the frame shows and hides.
     QLabel *LblPres = nullptr;
     QLabel *LblTemp = nullptr;
-    QLabel *LblTempSteam = nullptr;
-    QLabel *LblTempWin = nullptr;
-    QLabel *LblTempWout = nullptr;
-    QLabel *LblQuan = nullptr;
-    QLabel *LblTempWvap = nullptr;
-    QLabel *LblTempAirout = nullptr;
-    QLabel *LblTempAirin = nullptr;
     // The options that choose what quantity is given, Option1 ...
     std::array<QRadioButton *, 4> Option{};
     // Phases of the outlets: LblPhase<j>, ListPhase<j>, TxtPhase(j).
@@ -61,12 +69,12 @@ public:
     std::array<QListWidget *, MaxOutlets + 1> ListPhase{};
     std::array<QLineEdit *, MaxOutlets + 1> TxtPhase{};
     std::array<PickerField *, MaxOutlets + 1> PhasePicker{};
-    // A component grid: heading, outlet headings, names, boxes TxtCompOut<j>(c).
+    // A component grid: heading, names, boxes TxtCompOut<j>(c).
     QLabel *LblProd = nullptr;
-    std::array<QLabel *, MaxOutlets + 1> LblOut{};
     std::array<QLabel *, MaxComponents + 1> LblComp{};
     std::array<std::array<QLineEdit *, MaxComponents + 1>, MaxOutlets + 1> TxtCompOut{};
-    // The units label an "Enter"/"Undefined" field k shows after "Enter".
+    // The units label of field k that the frame shows and hides: an
+    // "Enter"/"Undefined" field's after "Enter", an option's quantity's.
     std::array<QLabel *, MaxUnitColumns + 1> FieldUnit{};
     // The component role boxes: headings and per component three boxes.
     QLabel *LblMis = nullptr;
@@ -79,17 +87,20 @@ public:
     QCheckBox *roleBox(int c, int role) const;
     // A typed value per component, TxtCompSt(c).
     std::array<QLineEdit *, MaxComponents + 1> TxtCompSt{};
-    // A mark per component without click handling, Checkh(c).
-    std::array<QCheckBox *, MaxComponents + 1> Checkh{};
-    // Two check boxes that exclude each other, Check1 and Check2, with their words.
-    std::array<QCheckBox *, 3> Check{};
-    QLabel *LblEvap = nullptr;
-    QLabel *LblCond = nullptr;
 
     // What the boxes hold, as the OK reads it.
     UnitEntries entries() const;
     // The OK, as a click runs it.
     void ok();
+
+    // The diagram of the flowsheet the window works on, which its OK labels;
+    // without one the OK stores nothing.
+    void setDiagram(DiagramView *diagram) { diagram_ = diagram; }
+
+signals:
+    // The OK's checks passed: the unit's row is stored and its streams are
+    // labelled on the diagram; the window closes next.
+    void accepted(int unit);
 
 protected:
     void load() override;
@@ -97,27 +108,27 @@ protected:
 private:
     void optionClicked(int k);
     void thermalModeClicked(int k);
+    void quantityClicked(int k);
     void checkClicked(int k);
     void roleClicked(int c, int role, bool on);
 
     const UnitTypeRow &row_;
+    QPointer<DiagramView> diagram_;
 };
+
+// The controls that `row` names and `form` lacks, named as the frame's
+// members or the type-only controls are ("TxtFields(12)", "List11",
+// "Checkh(3)", "Option2", ...), in the order the row names them: the
+// destination rows, each field and check, the options and what their clicks
+// set. Empty when every one is there.
+QStringList MissingFieldControls(const UnitDataForm &form, const UnitTypeRow &row);
+// Against the window's own record.
+QStringList MissingFieldControls(const UnitDataForm &form);
 
 // The window of unit type T.
 template <int T> class frmDataType : public UnitDataForm {
 public:
     frmDataType() : UnitDataForm(T, &LayoutUnitData<T>) {}
-};
-
-// Type 5 names its key component and its fraction by their own names.
-template <> class frmDataType<5> : public UnitDataForm {
-public:
-    frmDataType();
-    ClickLabel *const LblKeyComp;
-    QListWidget *const ListKeyComp;
-    QLineEdit *const TxtKeyComp;
-    ClickLabel *const LblFrKeyComp;
-    QLineEdit *const TxtFrKeyComp;
 };
 
 using frmData01 = frmDataType<1>;

@@ -26,6 +26,7 @@ const Look PickBox = Look(Disabled | AlignRight | Hidden);
 const Look NumberBox = Look(AlignRight);
 const char *const Degrees = "\u00B0K";
 const char *const Pressure = "KN/m\u00B2";
+const char *const CaptionByOption = "";
 
 // Control names made at run time live as long as the program.
 const char *Name(const char *stem, int k)
@@ -73,11 +74,19 @@ void NumberRow(UnitDataForm *f, int k, const char *caption, int top, int labelWi
         Build(f, {unit, unitName, unitText, {5060, top, unitWidth, 255}, UnitLook});
 }
 
+void NumberRow(UnitDataForm *f, int k, const char *caption, int top, int labelWidth, Look labelLook,
+               const char *unitName, const char *unitText, int unitWidth)
+{
+    QLabel *unit = nullptr;
+    NumberRow(f, k, caption, top, labelWidth, labelLook, &unit, unitName, unitText, unitWidth);
+}
+
 void DestinationRows(UnitDataForm *f, int count, const std::vector<QString> &captions, const std::vector<int> &tops,
                      int listLeft, int boxLeft, Look labelLook, Look listLook)
 {
     for (int j = 1; j <= count; ++j)
-        PickRow(f, 3 + j, Text(captions[j - 1]), tops[j - 1], 4695, listLeft, 615, boxLeft, 300, labelLook, listLook);
+        PickRow(f, DestinationBox(j), Text(captions[j - 1]), tops[j - 1], 4695, listLeft, 615, boxLeft, 300, labelLook,
+                listLook);
 }
 
 // The component role boxes with their headings at y0, component c's row at
@@ -117,16 +126,16 @@ std::vector<int> Steps(int first, int step)
 
 void Destination(UnitDataForm *f, int j, const char *caption, int top, int labelWidth)
 {
-    PickRow(f, 3 + j, caption, top, labelWidth, 4680, 615, 4800, 300);
+    PickRow(f, DestinationBox(j), caption, top, labelWidth, 4680, 615, 4800, 300);
 }
 
 // The list lies over the box until the first pick.
 void Source(UnitDataForm *f, const char *caption, int top)
 {
-    Build(f, {&f->Lbl[10], "Lbl10", caption, {120, top, 4695, 255}, PickCaption});
-    Build(f, {&f->TxtFields[10], "TxtFields", 10, "", {4800, top, 300, 285}, Look(Disabled | AlignRight)});
-    Build(f, {&f->List[10], "List10", {4680, top, 615, 255}});
-    f->List[10]->raise();
+    Build(f, {&f->Lbl[SourceBox], Name("Lbl", SourceBox), caption, {120, top, 4695, 255}, PickCaption});
+    Build(f, {&f->TxtFields[SourceBox], "TxtFields", SourceBox, "", {4800, top, 300, 285}, Look(Disabled | AlignRight)});
+    Build(f, {&f->List[SourceBox], Name("List", SourceBox), {4680, top, 615, 255}});
+    f->List[SourceBox]->raise();
 }
 
 void ValueGrid(UnitDataForm *f, int top)

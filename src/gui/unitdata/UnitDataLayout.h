@@ -29,6 +29,9 @@ extern const Look PickBox;        // a picked field's box: disabled, hidden unti
 extern const Look NumberBox;      // a typed number
 extern const char *const Degrees;   // "°K"
 extern const char *const Pressure;  // "KN/m²"
+// The caption of a label that the record's options caption: none until an
+// option is chosen.
+extern const char *const CaptionByOption;
 
 // A control name made at run time ("Lbl10"), alive as long as the program.
 const char *Name(const char *stem, int k);
@@ -38,10 +41,15 @@ void PickRow(UnitDataForm *f, int k, const char *caption, int top, int labelWidt
              int boxLeft, int boxWidth, Look labelLook = PickCaption, Look listLook = {});
 // An "Enter"/"Undefined" field k: caption, list and a box typed after "Enter".
 void ValueRow(UnitDataForm *f, int k, const char *caption, int top, Look captionLook = PickCaption, Look listLook = {});
-// A typed number k: caption, box and, where it has one, its units label.
+// A typed number k: caption, box and, where it has one, its units label
+// kept in `unit`.
 void NumberRow(UnitDataForm *f, int k, const char *caption, int top, int labelWidth = 3975, Look labelLook = Caption,
                QLabel **unit = nullptr, const char *unitName = nullptr, const char *unitText = Degrees,
                int unitWidth = 255);
+// A typed number k with a units label of the type's own, which the frame
+// never touches (found by its name).
+void NumberRow(UnitDataForm *f, int k, const char *caption, int top, int labelWidth, Look labelLook,
+               const char *unitName, const char *unitText = Degrees, int unitWidth = 255);
 // The destination rows of outlets 1 to count at the tops given.
 void DestinationRows(UnitDataForm *f, int count, const std::vector<QString> &captions, const std::vector<int> &tops,
                      int listLeft = 4680, int boxLeft = 4800, Look labelLook = PickCaption, Look listLook = {});

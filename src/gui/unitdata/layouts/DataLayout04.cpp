@@ -20,9 +20,12 @@ template <> void LayoutUnitData<4>(UnitDataForm *f)
         Build(f, {&f->TxtPhase[j], "TxtPhase", j, "", {4080, top, 975, 285}, PickBox});
     }
     Build(f, {&f->LblProd, "LblProd", "Components distribution in each output stream", {120, 4440, 3975, 255}, Caption});
-    for (int j = 1; j <= MaxOutlets; ++j)
-        Build(f, {&f->LblOut[j], Name("LblOut", j), Ordinal[j], {2520 + 600 * (j - 1), 4600, 615, 255},
+    // The outlets' headings, shown by the frame for the unit's outlets.
+    for (int j = 1; j <= MaxOutlets; ++j) {
+        QLabel *heading = nullptr;
+        Build(f, {&heading, Name("LblOut", j), Ordinal[j], {2520 + 600 * (j - 1), 4600, 615, 255},
                   PlainCaption | AlignCentre | Hidden});
+    }
     for (int c = 1; c <= MaxComponents; ++c) {
         const int top = 4800 + 360 * (c - 1);
         Build(f, {&f->LblComp[c], "LblComp", c, "", {120, top, 2055, 255}, PlainCaption});

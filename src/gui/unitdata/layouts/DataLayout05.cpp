@@ -34,10 +34,4 @@ template <> void LayoutUnitData<5>(UnitDataForm *f)
     }
 }
 
-frmDataType<5>::frmDataType()
-    : UnitDataForm(5, &LayoutUnitData<5>), LblKeyComp(Lbl[11]), ListKeyComp(List[11]), TxtKeyComp(TxtFields[11]),
-      LblFrKeyComp(Lbl[10]), TxtFrKeyComp(TxtFields[10])
-{
-}
-
 } // namespace tv

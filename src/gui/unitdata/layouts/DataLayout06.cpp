@@ -15,9 +15,10 @@ template <> void LayoutUnitData<6>(UnitDataForm *f)
     Build(f, {&f->Option[2], "Option2", "Flow of one component in the output process flow", {120, 1680, 5055, 255}, PlainCaption});
     Build(f, {&f->Option[3], "Option3", "Fraction of total input of one component in the output process flow",
               {120, 1920, 5055, 255}, PlainCaption});
-    Build(f, {&f->Lbl[10], "Lbl10", "", {120, 2280, 3975, 255}, Caption});
+    Build(f, {&f->Lbl[10], "Lbl10", CaptionByOption, {120, 2280, 3975, 255}, Caption});
     Build(f, {&f->TxtFields[10], "TxtFields", 10, "", {4170, 2280, 845, 285}, NumberBox});
-    Build(f, {&f->LblQuan, "LblQuan", "", {5010, 2280, 615, 375}, UnitLook | Hidden});
+    // The quantity's units, which the options set.
+    Build(f, {&f->FieldUnit[10], "LblQuan", "", {5010, 2280, 615, 375}, UnitLook | Hidden});
     PickRow(f, 12, "Component name", 2640, 1575, 1650, 3615, 1650, 3375);
 }
 

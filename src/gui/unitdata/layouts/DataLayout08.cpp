@@ -11,8 +11,8 @@ template <> void LayoutUnitData<8>(UnitDataForm *f)
 {
     DestinationRows(f, 1, {"Destination Unit Number of process output stream"}, {840});
     NumberRow(f, 10, "Temperature of process output stream", 1200, 3855, Caption, &f->LblTemp, "LblTemp");
-    NumberRow(f, 12, "Inlet temperature of cooling water", 1560, 3855, Caption, &f->LblTempWin, "LblTempWin");
-    NumberRow(f, 11, "Outlet temperature of cooling water", 1920, 3855, Caption, &f->LblTempWout, "LblTempWout");
+    NumberRow(f, 12, "Inlet temperature of cooling water", 1560, 3855, Caption, "LblTempWin");
+    NumberRow(f, 11, "Outlet temperature of cooling water", 1920, 3855, Caption, "LblTempWout");
 }
 
 } // namespace tv

@@ -15,10 +15,10 @@ template <> void LayoutUnitData<9>(UnitDataForm *f)
     Build(f, {&f->Option[1], "Option1", "Vaporization", {2160, 1560, 1335, 255}, PlainCaption});
     Build(f, {&f->Option[2], "Option2", "Condensation", {3960, 1560, 1335, 255}, PlainCaption});
     // The options name the third outlet and the process conditions.
-    PickRow(f, 6, "", 1920, 4695, 4680, 615, 4800, 300);
-    PickRow(f, 10, "Starting Unit Number of main process stream", 2280, 4695, 4680, 615, 4800, 300);
-    NumberRow(f, 11, "", 2640, 3975, Caption, &f->LblTemp, "LblTemp");
-    NumberRow(f, 12, "", 3000, 3975, Caption, &f->LblPres, "LblPres", Pressure, 495);
+    PickRow(f, 6, CaptionByOption, 1920, 4695, 4680, 615, 4800, 300);
+    PickRow(f, SourceBox, "Starting Unit Number of main process stream", 2280, 4695, 4680, 615, 4800, 300);
+    NumberRow(f, 11, CaptionByOption, 2640, 3975, Caption, &f->LblTemp, "LblTemp");
+    NumberRow(f, 12, CaptionByOption, 3000, 3975, Caption, &f->LblPres, "LblPres", Pressure, 495);
     BuildRoleBoxes(f, 3360, 975);
 }
 

@@ -11,8 +11,8 @@ template <> void LayoutUnitData<10>(UnitDataForm *f)
 {
     DestinationRows(f, 1, {"Destination Unit Number of process output stream"}, {840});
     NumberRow(f, 10, "Temperature of process output stream", 1200, 3975, Caption, &f->LblTemp, "LblTemp");
-    NumberRow(f, 11, "Temperature of saturated steam", 1560, 3975, Caption, &f->LblTempSteam, "LblTempSteam");
-    NumberRow(f, 12, "Inlet temperature of water to produce steam", 1920, 3975, Caption, &f->LblTempWin, "LblTempWin");
+    NumberRow(f, 11, "Temperature of saturated steam", 1560, 3975, Caption, "LblTempSteam");
+    NumberRow(f, 12, "Inlet temperature of water to produce steam", 1920, 3975, Caption, "LblTempWin");
 }
 
 } // namespace tv

@@ -13,7 +13,7 @@ template <> void LayoutUnitData<11>(UnitDataForm *f)
                            "Destination Unit Number of remained liq output stream"}, {840, 1200});
     NumberRow(f, 10, "Vaporization temperature", 1560, 3975, Caption, &f->LblTemp, "LblTemp");
     NumberRow(f, 11, "Vaporization pressure", 1920, 3975, Caption, &f->LblPres, "LblPres", Pressure, 495);
-    NumberRow(f, 12, "Temperature of saturated steam", 2280, 3855, Caption, &f->LblTempSteam, "LblTempSteam");
+    NumberRow(f, 12, "Temperature of saturated steam", 2280, 3855, Caption, "LblTempSteam");
     BuildRoleBoxes(f, 2640, 975);
 }
 

@@ -11,7 +11,7 @@ template <> void LayoutUnitData<14>(UnitDataForm *f)
     Destination(f, 1, "Destination Unit Number of main process stream", 840);
     Destination(f, 2, "Destination Unit Number of evaporated water stream", 1200);
     NumberRow(f, 10, "Stage evaporation temperature", 1560, 3975, Caption, &f->LblTemp, "LblTemp");
-    NumberRow(f, 12, "Temperature of used water vapours", 1920, 3975, Caption, &f->LblTempWvap, "LblTempWvap");
+    NumberRow(f, 12, "Temperature of used water vapours", 1920, 3975, Caption, "LblTempWvap");
     NumberRow(f, 11, "Fraction of one component in main process str.", 2280, 4335, PickCaption);
     Build(f, {&f->Lbl[14], "Lbl14", "Component name", {120, 2640, 1575, 255}, PickCaption});
     Build(f, {&f->List[14], "List14", {1680, 2640, 3615, 255}});

@@ -12,8 +12,8 @@ template <> void LayoutUnitData<16>(UnitDataForm *f)
     NumberRow(f, 10, "Product humidity (water quant/total quant)", 1200, 4335);
     NumberRow(f, 11, "Temperature of main process output stream", 1560, 3975, PickCaption, &f->LblTemp, "LblTemp");
     NumberRow(f, 12, "Hot air inlet humidity (water quant/total quant)", 1920, 4455);
-    NumberRow(f, 13, "Inlet temperature of hot air", 2280, 3975, PickCaption, &f->LblTempWin, "LblTempWin");
-    NumberRow(f, 14, "Outlet temperature of cold air", 2640, 3975, PickCaption, &f->LblTempWout, "LblTempWout");
+    NumberRow(f, 13, "Inlet temperature of hot air", 2280, 3975, PickCaption, "LblTempWin");
+    NumberRow(f, 14, "Outlet temperature of cold air", 2640, 3975, PickCaption, "LblTempWout");
 }
 
 } // namespace tv

@@ -12,8 +12,8 @@ template <> void LayoutUnitData<18>(UnitDataForm *f)
     NumberRow(f, 10, "Temperature of cold water output stream", 1200, 3975, Caption, &f->LblTemp, "LblTemp");
     NumberRow(f, 11, "Inlet relative humidity of cold air", 1560, 3975, PickCaption);
     NumberRow(f, 12, "Outlet relative humidity of hot air", 1920);
-    NumberRow(f, 13, "Inlet temperature of cold air", 2280, 3975, PickCaption, &f->LblTempAirin, "LblTempAirin");
-    NumberRow(f, 14, "Outlet temperature of hot air", 2640, 3975, PickCaption, &f->LblTempAirout, "LblTempAirout");
+    NumberRow(f, 13, "Inlet temperature of cold air", 2280, 3975, PickCaption, "LblTempAirin");
+    NumberRow(f, 14, "Outlet temperature of hot air", 2640, 3975, PickCaption, "LblTempAirout");
 }
 
 } // namespace tv

@@ -15,7 +15,8 @@ template <> void LayoutUnitData<19>(UnitDataForm *f)
     Build(f, {&f->LblProd, "LblProd", "Components consisting the heavy phase", {120, 2280, 3495, 255}, Caption});
     PairGrid(2640, [f](int c, int y, bool odd) {
         Build(f, {&f->LblComp[c], "LblComp", c, "", {odd ? 120 : 2880, y, 2055, 255}, PlainCaption});
-        Build(f, {&f->Checkh[c], "Checkh", c, "", {odd ? 2280 : 5040, y, 255, 255}, Look(Hidden)});
+        QCheckBox *mark = nullptr;
+        Build(f, {&mark, "Checkh", c, "", {odd ? 2280 : 5040, y, 255, 255}, Look(Hidden)});
     });
 }
 

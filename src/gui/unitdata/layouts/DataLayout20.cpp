@@ -10,7 +10,7 @@ template <> void LayoutUnitData<20>(UnitDataForm *f)
 {
     DestinationRows(f, 2, {"Destination Unit Number of 1st output stream", "Destination Unit Number of 2nd output stream"},
                     {840, 1200});
-    PickRow(f, 10, "Starting Unit Number of 1st input stream", 1560, 4695, 4680, 615, 4800, 300);
+    PickRow(f, SourceBox, "Starting Unit Number of 1st input stream", 1560, 4695, 4680, 615, 4800, 300);
     ValueRow(f, 11, "Processing temperature", 1920);
     Build(f, {&f->LblTemp, "LblTemp", Degrees, {5040, 1920, 255, 255}, UnitLook | Hidden});
     f->FieldUnit[11] = f->LblTemp;

@@ -18,10 +18,13 @@ template <> void LayoutUnitData<21>(UnitDataForm *f)
     f->FieldUnit[11] = f->LblTemp;
     NumberRow(f, 12, "Separation pressure", 2280, 3975, Caption, &f->LblPres, "LblPres", Pressure, 495);
     Build(f, {&f->Lbl[14], "Lbl14", "Type of separation", {120, 2640, 1815, 255}, Caption});
-    Build(f, {&f->Check[1], "Check1", "", {2280, 2640, 255, 255}});
-    Build(f, {&f->LblEvap, "LblEvap", "Evaporation", {2520, 2640, 1095, 255}, PlainCaption});
-    Build(f, {&f->Check[2], "Check2", "", {3960, 2640, 255, 255}});
-    Build(f, {&f->LblCond, "LblCond", "Condensation", {4200, 2640, 1095, 255}, PlainCaption});
+    // The two kinds of separation, ticked one at a time, each with its word.
+    QCheckBox *evaporation = nullptr, *condensation = nullptr;
+    QLabel *evaporationWord = nullptr, *condensationWord = nullptr;
+    Build(f, {&evaporation, "Check1", "", {2280, 2640, 255, 255}});
+    Build(f, {&evaporationWord, "LblEvap", "Evaporation", {2520, 2640, 1095, 255}, PlainCaption});
+    Build(f, {&condensation, "Check2", "", {3960, 2640, 255, 255}});
+    Build(f, {&condensationWord, "LblCond", "Condensation", {4200, 2640, 1095, 255}, PlainCaption});
     BuildRoleBoxes(f, 3000, 1095);
 }
 

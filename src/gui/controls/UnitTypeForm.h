@@ -2,9 +2,9 @@
 // The unit type windows frmUnit01 to frmUnit22: one window class over the
 // catalogue, a template over the type number. Each shows its type's description; shown
 // for choosing (at its selection height) its variant pictures come into view,
-// and a click on one places a unit of that variant on the editor's diagram.
+// and a click on one says which variant was picked.
 
-#include "gui/editor/DiagramView.h"
+#include "gui/controls/DiagramView.h"
 #include "core/editor/UnitVariants.h"
 #include "core/model/Codes.h"
 #include "gui/platform/FormFamily.h"
@@ -29,8 +29,10 @@ public:
     bool pictureInView(int i) const;
     // The click on variant picture `i`: answered only while in view.
     void clickPicture(int i);
-    // The pick of a variant: places the next unit on the editor's diagram.
-    void selectUnitVariant(const UnitVariant &v);
+
+signals:
+    // A variant picture in view was clicked.
+    void variantPicked(const tv::UnitVariant &variant);
 
 private:
     int type_;
@@ -73,13 +75,9 @@ UnitTypeForm *UnitTypeWindow(int type);
 // The open window of unit type t, or nullptr; never creates one.
 UnitTypeForm *ExistingUnitTypeWindow(int type);
 
-// Shows the window of unit type t: for choosing at its selection height, or
-// for reading with its height as it is (a closed window opens at its design
-// height).
-void ShowUnitTypeWindow(int type, bool forChoosing);
-
 // The click on a unit type label of either diagram: "01" to "22" show that
-// type's window for reading; any other caption does nothing.
+// type's window for reading, with its height as it is (a closed window opens
+// at its design height); any other caption does nothing.
 void ShowUnitTypeForm(const QString &caption);
 
 } // namespace tv

@@ -1,4 +1,4 @@
-#include "gui/editor/EditorDependants.h"
+#include "gui/controls/Dependants.h"
 
 #include "gui/platform/Forms.h"
 

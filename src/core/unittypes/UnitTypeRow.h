@@ -26,6 +26,12 @@ enum class OutletCountFit {
     NinePlusNTimesComponents,  // LastColumn = 9 + n (ComponentCount + 1)
 };
 
+// The boxes the frame itself joins to columns: the destination of outlet j
+// (1 to 5), TxtFields(3 + j) stored in column 3 + j, and the source of the
+// main stream, TxtFields(10) stored in column 10, where a type names one.
+constexpr int DestinationBox(int j) { return 3 + j; }
+constexpr int SourceBox = 10;
+
 // When a check runs or a field is stored.
 struct When {
     enum Kind { Always, OptionIn, PresetIs } kind = Always;
@@ -53,18 +59,18 @@ struct When {
 };
 
 enum class CheckKind {
-    Positive,             // box a reads above 0
-    PositiveOrUndefined,  // box a reads above 0, or holds exactly "Undefined"
-    NotAbove,             // box a reads not above `limit`
-    NotBelow,             // box a reads not below `limit`
-    NotEmpty,             // box a is not empty
-    SourceGiven,          // box a reads above 0, or begins with "F"
-    OutletFractions,      // boxes a to a + n - 1: each above 0, then summed to exactly 1
+    Positive,             // the box reads above 0
+    PositiveOrUndefined,  // the box reads above 0, or holds exactly "Undefined"
+    NotAbove,             // the box reads not above `limit`
+    NotBelow,             // the box reads not below `limit`
+    NotEmpty,             // the box is not empty
+    SourceGiven,          // the box reads above 0, or begins with "F"
+    OutletFractions,      // boxes `box` to `box` + n - 1: each above 0, then summed to exactly 1
     SplitGrid,            // per component the n outlet fractions sum to exactly 1
-    Less,                 // box a reads below box b (equal fails)
+    Less,                 // the box reads below `limitBox` (equal fails)
     ClassRules,           // the role box counts
-    Composition,          // grid boxes of outlet a, components 1 to NC, summed to exactly 1
-    FractionBelow,        // box a reads from 0 up to below `limit`
+    Composition,          // grid boxes of outlet `box`, components 1 to NC, summed to exactly 1
+    FractionBelow,        // the box reads from 0 up to below `limit`
     ComponentFractions,   // each component's value reads 0 to 1; the message names it
     AnyTicked,            // one of the check boxes 1 and 2 is ticked
     MarksBelowComponents, // fewer marked components than ComponentCount
@@ -72,8 +78,8 @@ enum class CheckKind {
 
 struct CheckRow {
     CheckKind kind;
-    int a = 0;
-    int b = 0;
+    int box = 0;        // TxtFields(box) it reads; Composition: the outlet whose grid it reads
+    int limitBox = 0;   // Less: the box whose value `box` must read below
     double limit = 0.0;
     When when = {};
     const char *message = "";   // SplitGrid, ComponentFractions: the text before the component's name
@@ -121,6 +127,14 @@ enum class HeightRule {
     PerComponentPair,   // base + step per row of a two-column grid, at least one row
 };
 
+// A caption an option's click sets: Lbl<label>'s text; `moleText` where it
+// differs on a mole basis (MassBasis other than 1).
+struct OptionCaption {
+    int label = 0;
+    const char *text = "";
+    const char *moleText = nullptr;
+};
+
 struct UnitTypeRow {
     int type = 0;
     OutletKind kind = OutletKind::One;
@@ -140,9 +154,15 @@ struct UnitTypeRow {
     std::vector<std::pair<float, int>> heightByPreset;   // code of column 5, window height
     std::vector<int> optionHeights;                      // by option 1, 2, ...
     int optionCount = 0;      // options of the window, where optionHeights names fewer
-    // Captions an option's click sets: per option 1, 2, ... the (Lbl<k>, text) pairs.
-    std::vector<std::vector<std::pair<int, const char *>>> optionCaptions;
+    // Captions an option's click sets, per option 1, 2, ...; their labels
+    // have no caption of their own before.
+    std::vector<std::vector<OptionCaption>> optionCaptions;
     int optionReask = 0;      // the pick field an option's click asks again, 0 none
+    // The typed quantity an option names, box k (0 none): the click empties
+    // it, and its units label shows the flow unit for the options of
+    // `flowOptions` (bit k for option k), else hides.
+    int quantityBox = 0;
+    unsigned flowOptions = 0;
     // A thermal mode's options: 1 and 2 close this temperature field, 3 opens it.
     int thermalBox = 0;
     // The OK labels the non-process outlet with the unit's own non-process

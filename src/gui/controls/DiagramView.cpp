@@ -1,4 +1,4 @@
-#include "gui/editor/DiagramView.h"
+#include "gui/controls/DiagramView.h"
 
 #include "gui/platform/Controls.h"
 #include "core/platform/InstallFolder.h"

@@ -1,15 +1,12 @@
-#include "gui/editor/UnitTypeForm.h"
+#include "gui/controls/UnitTypeForm.h"
 
 #include "core/editor/Diagram.h"
-#include "gui/editor/EditorDependants.h"
+#include "gui/controls/Dependants.h"
 #include "core/editor/UnitCatalogue.h"
-#include "gui/editor/frmUnits.h"
 #include "core/model/Codes.h"
-#include "core/model/FlowsheetModel.h"
 #include "gui/platform/Controls.h"
 #include "gui/platform/FitText.h"
 
-#include <QComboBox>
 #include <QPixmap>
 
 namespace tv {
@@ -70,25 +67,7 @@ void UnitTypeForm::clickPicture(int i)
     if (!pictureInView(i))
         return;
     if (const UnitVariant *v = FindUnitVariant(type_, i))
-        selectUnitVariant(*v);
-}
-
-void UnitTypeForm::selectUnitVariant(const UnitVariant &v)
-{
-    frmUnits *editor = existingForm<frmUnits>();
-    FlowsheetModel &m = Model();
-    if (!editor || !UnitPickPlaces(editor->unitTypeRowActive(), m.UnitCount))
-        return;
-    const bool first = m.UnitCount == 0;
-    const PlacedUnit placed = PlaceUnitVariant(m, editor->diagram(), v);
-    editor->showDiagram();
-    if (first)
-        editor->CmdUnitsOK->setEnabled(true);
-    if (placed.unit == MaxUnits)
-        PressButton(editor->CmdUnitsOK);
-    if (placed.editEnded)
-        PressButton(editor->CmdUnitsOK);
-    closeForm();
+        emit variantPicked(*v);
 }
 
 UnitTypeForm *UnitTypeWindow(int type)
@@ -101,21 +80,13 @@ UnitTypeForm *ExistingUnitTypeWindow(int type)
     return UnitTypeWindows::existing<UnitTypeForm>(type);
 }
 
-void ShowUnitTypeWindow(int type, bool forChoosing)
-{
-    UnitTypeForm *w = UnitTypeWindow(type);
-    if (!w)
-        return;
-    if (forChoosing)
-        w->setWindowHeightTwips(SelectionHeight(type));
-    w->showForm();
-}
-
 void ShowUnitTypeForm(const QString &caption)
 {
     const int type = UnitTypeFormOfCaption(caption);
-    if (type >= 1)
-        ShowUnitTypeWindow(type, false);
+    if (type < 1)
+        return;
+    if (UnitTypeForm *w = UnitTypeWindow(type))
+        w->showForm();
 }
 
 } // namespace tv

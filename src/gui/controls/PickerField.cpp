@@ -1,4 +1,4 @@
-#include "gui/editor/PickerField.h"
+#include "gui/controls/PickerField.h"
 
 #include "gui/platform/Forms.h"
 

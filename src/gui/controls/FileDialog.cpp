@@ -1,4 +1,4 @@
-#include "gui/files/FileDialog.h"
+#include "gui/controls/FileDialog.h"
 
 #include "core/files/FileSystemSource.h"
 #include "gui/platform/Controls.h"
