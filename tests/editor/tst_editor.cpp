@@ -94,6 +94,7 @@ void DriveTo(frmUnits *ed, const QString &stage)
     if (upTo >= 4)
         PressButton(ed->CmdUnitsOK);
     if (upTo >= 5) {
+        StandInDataWindows(ed);
         Click(ed->Frame1->ImgFeed);
         frmFeed *f = existingForm<frmFeed>();
         QVERIFY(f);
@@ -325,6 +326,7 @@ private slots:
         } else {
             if (window == "feed after cancel")
                 ed->CmdCancel->setFocus();
+            StandInDataWindows(ed);
             Click(ed->Frame1->ImgFeed);
             frmFeed *f = existingForm<frmFeed>();
             QVERIFY(f);
