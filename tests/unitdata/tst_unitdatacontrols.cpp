@@ -431,7 +431,7 @@ void TestUnitDataControls::separatorKeyComponentOutsideTheComponents()
     QVERIFY(w->TxtKeyComp->text().isEmpty());
     const QStringList before = Row(m, 1, 100);
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, MessageRecorder::warned("Check name of key component for mistakes"));
+    QCOMPARE(scope_.messages->take(), MessageRecorder::warned("Check name of key component for mistakes"));
     QCOMPARE(Row(m, 1, 100), before);
     // Clicking the caption asks again; a pick is then accepted.
     emit w->LblKeyComp->clicked();

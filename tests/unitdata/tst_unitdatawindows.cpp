@@ -115,7 +115,7 @@ void TestUnitDataWindows::firstPass()
     const QStringList rowBefore = Row(m, 1, 100);
     const DiagramState diagramBefore = editor->diagram();
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, MessageRecorder::warned(message));
+    QCOMPARE(scope_.messages->take(), MessageRecorder::warned(message));
     QVERIFY(IsOpen(type));
     QCOMPARE(Row(m, 1, 100), rowBefore);
     QVERIFY(editor->diagram() == diagramBefore);
