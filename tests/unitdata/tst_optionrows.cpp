@@ -2,8 +2,8 @@
 // and width, also where two windows share the same words.
 
 #include "GuiTestSupport.h"
-#include "WindowFixture.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "core/model/FlowsheetModel.h"
 #include "gui/platform/Forms.h"
