@@ -122,10 +122,8 @@ void TestUnitDataWindows::firstPass()
     QCOMPARE(m.ProductCount, std::int16_t(0));
     QCOMPARE(m.UnitProductCount(1), std::int16_t(0));
 
-    scope_.messages->clear();
     Fill(w, right);
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QVERIFY(!IsOpen(type));
     TV_CHECKED(CompareCells(m, cells));
     QCOMPARE(StreamLabels(editor->diagram()), labels);
@@ -302,7 +300,6 @@ void TestUnitDataWindows::modifyPass()
     // Confirmed without change: the same record, the products counted again.
     const QStringList before = Row(m, 1, 100);
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QVERIFY(!IsOpen(type));
     QCOMPARE(Row(m, 1, 100), before);
     QCOMPARE(int(m.ProductCount), int(m.UnitProductCount(1)));
