@@ -791,7 +791,6 @@ private:
     // The fixture's parts by the names the tests know them by.
     std::optional<tvtest::TempInstallFolder> &folder = fixture_.install;
     std::optional<tvtest::MessageRecorder> &recorder = fixture_.messages;
-    std::optional<tvtest::FormAreaFixture> &areaFixture = fixture_.area;
 };
 
 TV_GUI_TEST_MAIN(TestBankWindows)
