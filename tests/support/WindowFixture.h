@@ -31,8 +31,9 @@ public:
     // The folder, the area, the fresh model and the recorder, in that order.
     void begin(InstallPictures pictures = NoPictures, QSize areaSize = DefaultFormAreaSize);
     // Every window closed with the area, then the recorder and the folder
-    // gone. A message left in the recorder (none was taken since it came)
-    // fails the test, with the messages, unless the test failed already.
+    // gone. A message still in the recorder, which no check took, fails the
+    // test with the messages, unless the test failed already; a test that
+    // leaves one unread on purpose clears it and says why.
     void end();
 
     std::optional<TempInstallFolder> install;
