@@ -6,6 +6,7 @@
 // connects it to the editor's unit clicks in place of the data windows.
 
 #include "GuiTestSupport.h"
+#include "WindowFixture.h"
 
 #include "core/editor/Diagram.h"
 #include "gui/controls/DiagramView.h"
@@ -31,10 +32,7 @@ namespace tveditor {
 // Writes every diagram picture the editor loads into the install folder.
 inline void WritePictures(const tvtest::TempInstallFolder &folder)
 {
-    QImage image(9, 81, QImage::Format_RGB888);
-    image.fill(Qt::blue);
-    for (const QString &file : tv::DiagramPictureFiles())
-        image.save(folder.file(file), "BMP");
+    tvtest::WriteDiagramPictures(folder);
 }
 
 // A fresh private install folder holding every diagram picture, then a

@@ -139,19 +139,17 @@ class TestEditor : public QObject {
 private slots:
     void init()
     {
-        SetUpEditorRoom(install_, area_);
+        fixture_.begin(tvtest::DiagramPictures);
         SetComponents(3);
         frmTestData::loads().clear();
     }
     void cleanup()
     {
-        area_.reset();
-        install_.reset();
+        fixture_.end();
     }
 
     void stagesAndHeights()
     {
-        tvtest::MessageRecorder messages;
         frmUnits *ed = OpenEditor();
         QCOMPARE(ed->windowTitle(), QStringLiteral("Preparation of Block Flow Diagram and Units Selection"));
         QCOMPARE(ed->windowHeightTwips(), EditorOpeningInsideHeight + 480);
@@ -200,7 +198,6 @@ private slots:
         QCOMPARE(ed->ComboUnits->currentText(), QString());
         QVERIFY(ed->Frame1->ImgFeed->isEnabled() && ed->Frame1->LblFeed->isEnabled());
         QCOMPARE(ed->windowHeightTwips(), EditorUnitTypesHeight);
-        QVERIFY(messages.events.isEmpty());
     }
 
     // The title "OK" disables itself: the focus goes on to the number of
@@ -530,7 +527,6 @@ private slots:
 
     void missingPicturesLeaveTheBoxEmpty()
     {
-        tvtest::MessageRecorder messages;
         QVERIFY(QFile::remove(install_->file(QStringLiteral("F02.bmp"))));
         QVERIFY(QFile::remove(install_->file(QStringLiteral("U03B.bmp"))));
         frmUnits *ed = OpenEditor();
@@ -549,14 +545,12 @@ private slots:
         // The type window's own box is empty too.
         QVERIFY(UnitTypeWindow(3)->Picture[2]->pixmap().isNull());
         QVERIFY(!UnitTypeWindow(3)->Picture[3]->pixmap().isNull());
-        QVERIFY(messages.events.isEmpty());
     }
 
     // The road of a new flowsheet from "End of Selection" through every
     // feed and every unit's hand-over.
     void newFlowsheetWalk()
     {
-        tvtest::MessageRecorder messages;
         FlowsheetModel &m = Model();
         m.PropertyMode = PropertySelecting;
         m.DataPreparationActive = 1;
@@ -637,7 +631,6 @@ private slots:
             QCOMPARE(d.Labels(u).caption, built.Labels(u).caption);
         }
         QCOMPARE(m.FlowsheetTitle, QStringLiteral("Sugar plant"));
-        QVERIFY(messages.events.isEmpty());
     }
 
     // What the walk enables stands out on screen: the feed block's "F" and
@@ -645,7 +638,6 @@ private slots:
     // before and after; the title row greys once confirmed.
     void theNextBlockToClickIsOrangeOnScreen()
     {
-        tvtest::MessageRecorder messages;
         frmUnits *ed = OpenEditor();
         StandInDataWindows(ed);
         DiagramView *d = ed->Frame1;
@@ -675,7 +667,6 @@ private slots:
         existingForm<frmTestData>()->ok();
         QCOMPARE(orangePixels(d->Labels[1]), 0);
         QVERIFY(orangePixels(d->Labels[2]) > 0);
-        QVERIFY(messages.events.isEmpty());
     }
 
     // An open data window only gets the texts again: no second load.
@@ -740,7 +731,6 @@ private slots:
 
     void closeWithDependantsOpen()
     {
-        tvtest::MessageRecorder messages;
         frmUnits *ed = OpenEditor();
         TV_CHECKED(TitleAndFeeds(ed, 2));
         TV_CHECKED(PickUnit(ed, 1, 3));
@@ -765,7 +755,6 @@ private slots:
         QCOMPARE(int(m.FileMode), 0);
         QCOMPARE(int(m.ModifyDataMode), 0);
         QCOMPARE(int(m.EditorOpen), 0);
-        QVERIFY(messages.events.isEmpty());
     }
 
     void dependantPressingCancelDoesNotReenter()
@@ -908,30 +897,29 @@ private slots:
         TV_CHECKED(TitleAndFeeds(ed, 1));
         QCOMPARE(int(Model().FileMode), 0);
         QCOMPARE(int(Model().DataPreparationActive), 0);
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         for (const char *name : {"mnuDataPreparation", "mnuModFlowSheet", "mnuViewFlow", "mnuToolsRun"}) {
-            messages.clear();
             QAction *a = main->findChild<QAction *>(QString::fromLatin1(name));
             QVERIFY2(a, name);
             a->trigger();
-            QCOMPARE(messages.events,
+            QCOMPARE(messages.take(),
                      tvtest::MessageRecorder::warned(QStringLiteral("Flowsheet data file is already in use")));
         }
         QCOMPARE(int(Model().PropertyMode), 0);
         QCOMPARE(int(Model().ComponentCount), 2);
         QVERIFY(!existingForm<frmProp>());
         PressButton(ed->CmdCancel);
-        messages.clear();
         main->findChild<QAction *>(QStringLiteral("mnuToolsRun"))->trigger();
-        QVERIFY(messages.events.isEmpty());
         CloseAllForms();
         main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private:
-    std::unique_ptr<tvtest::TempInstallFolder> install_;
-    std::unique_ptr<tvtest::FormAreaFixture> area_;
+    tvtest::WindowFixture fixture_;
+    // The fixture's parts by the names the tests know them by.
+    std::optional<tvtest::TempInstallFolder> &install_ = fixture_.install;
+    std::optional<tvtest::FormAreaFixture> &area_ = fixture_.area;
 };
 
 TV_GUI_TEST_MAIN(TestEditor)

@@ -25,12 +25,11 @@ class TestFeedWindow : public QObject {
 private slots:
     void init()
     {
-        SetUpEditorRoom(install_, area_);
+        fixture_.begin(tvtest::DiagramPictures);
     }
     void cleanup()
     {
-        area_.reset();
-        install_.reset();
+        fixture_.end();
     }
 
     // An editor with `units` units of type 2 (one inlet, slot 3) and
@@ -259,9 +258,9 @@ private slots:
             f->txtFields[8]->setText(QStringLiteral("-5"));
         }
         const DiagramState before = ed->diagram();
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         PressButton(f->cmdOK);
-        QCOMPARE(messages.events, tvtest::MessageRecorder::warned(message));
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::warned(message));
         QCOMPARE(existingForm<frmFeed>(), f);
         QVERIFY(ed->diagram() == before);
         QCOMPARE(int(m.CurrentFeed), 1);
@@ -289,7 +288,6 @@ private slots:
         QVERIFY(ed->Frame1->ImgFeed->isEnabled());
         QVERIFY(!ed->Frame1->Images[1]->isEnabled());
 
-        tvtest::MessageRecorder messages;
         f = openFeed(ed);
         QCOMPARE(f->txtFields[1]->text(), QStringLiteral(" 2"));
         TV_CHECKED(PickFromList(f->List2, QStringLiteral("3")));
@@ -304,7 +302,6 @@ private slots:
         f->txtFields[8]->setText(QString());
         f->txtFields[9]->setText(QStringLiteral("0.25"));
         PressButton(f->cmdOK);
-        QVERIFY(messages.events.isEmpty());
         QVERIFY(!existingForm<frmFeed>());
         QCOMPARE(m.StreamTable(2, 1), FeedId(2));
         QCOMPARE(m.StreamTable(2, 2), 3.0f);
@@ -390,14 +387,12 @@ private slots:
         frmFeed *f = openFeed(ed);
         QVERIFY(shown(f->txtFields[3]));
         QCOMPARE(f->txtFields[3]->text(), QString());
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         PressButton(f->cmdOK);
-        QCOMPARE(messages.events, tvtest::MessageRecorder::warned(FeedPhaseText()));
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::warned(FeedPhaseText()));
         Click(f->Lbl3);
         TV_CHECKED(PickFromList(f->List3, QStringLiteral("Gas")));
-        messages.clear();
         PressButton(f->cmdOK);
-        QVERIFY(messages.events.isEmpty());
         QCOMPARE(m.StreamTable(1, 3), 3.0f);
     }
 
@@ -424,17 +419,16 @@ private slots:
         m.StreamTable(1, 7) = 1.0f;
         frmFeed *f = openFeed(ed);
         const DiagramState before = ed->diagram();
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         PressButton(f->cmdOK);
-        QCOMPARE(messages.events, tvtest::MessageRecorder::warned(FeedDestinationText()));
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::warned(FeedDestinationText()));
         QVERIFY(ed->diagram() == before);
         QCOMPARE(m.StreamTable(1, 1), 0.0f);
         QCOMPARE(existingForm<frmFeed>(), f);
     }
 
 private:
-    std::unique_ptr<tvtest::TempInstallFolder> install_;
-    std::unique_ptr<tvtest::FormAreaFixture> area_;
+    tvtest::WindowFixture fixture_;
 };
 
 TV_GUI_TEST_MAIN(TestFeedWindow)

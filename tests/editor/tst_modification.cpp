@@ -319,7 +319,6 @@ private slots:
         QFETCH(int, hidden);
         QFETCH(int, height);
 
-        tvtest::MessageRecorder messages;
         frmUnits *ed = loadFour();
         QVERIFY(ed);
         PressButton(ed->CmdModSel);
@@ -338,7 +337,6 @@ private slots:
         const DiagramState diagramBefore = ed->diagram();
 
         PressButton(ed->CmdOK);
-        QVERIFY(messages.events.isEmpty());
         const FlowsheetModel &m = Model();
         QCOMPARE(int(m.UnitCount), unitCount);
         QCOMPARE(int(m.SavedUnitCount), saved);
@@ -542,7 +540,7 @@ private slots:
     // every feed and unit confirmed again in order with the stored values.
     void modifyUnitsData()
     {
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = fx_->messages();
         frmUnits *ed = loadFour();
         FlowsheetModel &m = Model();
         m.UnitProductCount(4) = 1;
@@ -598,7 +596,7 @@ private slots:
     // the new flowsheet.
     void addInTheMiddleAndSave()
     {
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = fx_->messages();
         fx_->copyGolden("small.tvd", "in.tvd");
         frmUnits *ed = ReopenFixture::open("in.tvd");
         QVERIFY(ed);
@@ -650,7 +648,6 @@ private slots:
         QVERIFY(cr);
         cr->TxtFileName->setText("out");
         PressButton(cr->CmdOK);
-        QVERIFY(messages.events.isEmpty());
         QVERIFY(Form::openForms().empty());
 
         FlowsheetModel saved;

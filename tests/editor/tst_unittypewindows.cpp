@@ -4,6 +4,7 @@
 
 #include "GuiTestSupport.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "core/editor/UnitCatalogue.h"
 #include "gui/controls/UnitTypeForm.h"
@@ -23,16 +24,11 @@ class TestUnitTypeWindows : public QObject {
 private slots:
     void init()
     {
-        install_ = std::make_unique<tvtest::TempInstallFolder>();
-        area_ = std::make_unique<tvtest::FormAreaFixture>(QSize(1400, 1000));
-        messages_ = std::make_unique<tvtest::MessageRecorder>();
+        fixture_.begin(tvtest::NoPictures, QSize(1400, 1000));
     }
     void cleanup()
     {
-        QVERIFY2(messages_->events.isEmpty(), qPrintable(messages_->events.join('|')));
-        messages_.reset();
-        area_.reset();
-        install_.reset();
+        fixture_.end();
     }
 
     void descriptionFitsItsLabel_data()
@@ -69,9 +65,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<tvtest::TempInstallFolder> install_;
-    std::unique_ptr<tvtest::FormAreaFixture> area_;
-    std::unique_ptr<tvtest::MessageRecorder> messages_;
+    tvtest::WindowFixture fixture_;
 };
 
 TV_GUI_TEST_MAIN(TestUnitTypeWindows)

@@ -70,16 +70,12 @@ class TestWindowTexts : public QObject {
 private slots:
     void init()
     {
-        folder_ = std::make_unique<tvtest::TempInstallFolder>();
-        WritePictures(*folder_);
-        area_ = std::make_unique<tvtest::FormAreaFixture>(QSize(1400, 1000));
-        ResetModel();
+        fixture_.begin(tvtest::DiagramPictures, QSize(1400, 1000));
         SetComponents(3);
     }
     void cleanup()
     {
-        area_.reset();
-        folder_.reset();
+        fixture_.end();
     }
 
     void editorAtFullHeight()
@@ -131,8 +127,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<tvtest::TempInstallFolder> folder_;
-    std::unique_ptr<tvtest::FormAreaFixture> area_;
+    tvtest::WindowFixture fixture_;
 };
 
 TV_GUI_TEST_MAIN(TestWindowTexts)

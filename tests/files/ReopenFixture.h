@@ -97,21 +97,16 @@ inline tv::FlowsheetModel FourUnitFlowsheet()
     return m;
 }
 
-// A private install folder with every diagram picture, a window area and a
-// disk whose folder the file windows show.
+// The window fixture with every diagram picture, and a disk whose folder
+// the file windows show. Its end, when it goes, fails the test with any
+// message no check took.
 class ReopenFixture {
 public:
-    ReopenFixture()
-    {
-        tveditor::WritePictures(install_);
-        tvtest::FreshModel();
-    }
-    ~ReopenFixture()
-    {
-        area_.reset();
-    }
+    ReopenFixture() { window_.begin(tvtest::DiagramPictures); }
+    ~ReopenFixture() { window_.end(); }
 
-    const tvtest::TempInstallFolder &install() const { return install_; }
+    const tvtest::TempInstallFolder &install() const { return *window_.install; }
+    tvtest::MessageRecorder &messages() { return *window_.messages; }
     QString file(const QString &name) const { return disk_.filePath(name); }
 
     // A golden file of the tests' data folder copied onto the disk; no path
@@ -148,8 +143,7 @@ public:
     }
 
 private:
-    tvtest::TempInstallFolder install_;
-    std::unique_ptr<tvtest::FormAreaFixture> area_{new tvtest::FormAreaFixture};
+    tvtest::WindowFixture window_;
     tvtest::WorkDisk disk_;
 };
 

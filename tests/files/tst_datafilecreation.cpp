@@ -111,8 +111,7 @@ QStringList EditorResetFields()
 class TestDataFileCreation : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<tvtest::TempInstallFolder> install_;
-    std::unique_ptr<tvtest::FormAreaFixture> area_;
+    tvtest::WindowFixture fixture_;
     std::unique_ptr<tvtest::WorkDisk> disk_;
 
     frmUnits *completedEditor()
@@ -148,29 +147,27 @@ class TestDataFileCreation : public QObject {
 private slots:
     void init()
     {
-        tveditor::SetUpEditorRoom(install_, area_);
+        fixture_.begin(tvtest::DiagramPictures);
         disk_.reset(new tvtest::WorkDisk);
     }
     void cleanup()
     {
-        area_.reset();
+        fixture_.end();
         disk_.reset();
-        install_.reset();
     }
 
     void dataCompletion()
     {
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         frmUnits *editor = completedEditor();
         // A refusal changes nothing.
         Model().ProductCount = 0;
         PressButton(editor->CmdDataOK);
-        QCOMPARE(messages.events, tvtest::MessageRecorder::warned("Block flow diagram has no final products"));
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::warned("Block flow diagram has no final products"));
         QVERIFY(editor->CmdDataOK->isEnabled());
         QVERIFY(!editor->CmdFileCr->isEnabled());
         QVERIFY(editor->diagram().LblPF(3).caption.isEmpty());
 
-        messages.clear();
         Model().ProductCount = 2;
         PressButton(editor->CmdDataOK);
         QVERIFY(messages.events.isEmpty());
@@ -196,7 +193,6 @@ private slots:
     // the flowsheet commands free again.
     void saveEndsTheEditor()
     {
-        tvtest::MessageRecorder messages;
         QFile old(file("run.tvd"));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an older flowsheet\r\n");
@@ -205,7 +201,6 @@ private slots:
         frmDataFileCr *w = openCreation("run");
         QVERIFY(w);
         PressButton(w->CmdOK);
-        QVERIFY(messages.events.isEmpty());
         QFile golden(QFINDTESTDATA("data/small.tvd"));
         QVERIFY(golden.open(QIODevice::ReadOnly));
         QCOMPARE(ReadAll(file("run.tvd")), golden.readAll());
@@ -219,7 +214,7 @@ private slots:
     // first save writes.
     void failedSaveThenRetry()
     {
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         const QByteArray oldBytes = "an older flowsheet\r\n";
         QFile old(file("mass.tvd"));
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -233,7 +228,7 @@ private slots:
         m.ComponentProperty(1, 1) = 0.0f;
         const FlowsheetModel before = m;
         PressButton(w->CmdOK);
-        QCOMPARE(messages.events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::fileError());
         QCOMPARE(ReadAll(file("mass.tvd")), oldBytes);
         QCOMPARE(existingForm<frmDataFileCr>(), w);
         QVERIFY(existingForm<frmUnits>());
@@ -241,19 +236,16 @@ private slots:
         QCOMPARE(m.ComponentProperty(2, 21), before.ComponentProperty(2, 21));
 
         // A folder that does not exist fails the same way.
-        messages.clear();
         w->TxtFileName->setText("missing/mass");
         m.ComponentProperty(1, 1) = 18.015f;
         PressButton(w->CmdOK);
-        QCOMPARE(messages.events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::fileError());
 
         // Retried: the same bytes as a save of the model untouched.
         const FlowsheetModel expected = m;
         QVERIFY(SaveFlowsheetFile(file("first.tvd"), expected));
-        messages.clear();
         w->TxtFileName->setText("mass.tvd");
         PressButton(w->CmdOK);
-        QVERIFY(messages.events.isEmpty());
         QCOMPARE(ReadAll(file("mass.tvd")), ReadAll(file("first.tvd")));
         QVERIFY(noWindows());
         QVERIFY(modelEmpty());
@@ -272,7 +264,7 @@ private slots:
     {
         QFETCH(int, how);
         tvtest::FailingDisk full{tvtest::WriteFailure(how)};
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         full.write("run.tvd", "old\r\n");
         disk_->fs().setCurrentFolder(full.path());
         disk_->fs().addVolume(full.path());
@@ -284,7 +276,7 @@ private slots:
         full.failWrites();
         PressButton(w->CmdOK);
         full.restore();
-        QCOMPARE(messages.events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::fileError());
         QCOMPARE(full.read("run.tvd"), QByteArray("old\r\n"));
         QCOMPARE(full.entries(), QStringList{"run.tvd"});
     }

@@ -4,6 +4,7 @@
 
 #include "GuiTestSupport.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "gui/controls/FileDialog.h"
 #include "core/files/FileSystemSource.h"
@@ -48,10 +49,12 @@ class TestFileDialog : public QObject {
     Q_OBJECT
 
     FixedFileSystem fs_;
+    tvtest::WindowFixture fixture_;
 
 private slots:
     void init()
     {
+        fixture_.begin();
         fs_ = FixedFileSystem();
         fs_.addVolume("/", "System");
         fs_.addVolume("/media/cd", "", false);   // no medium
@@ -67,7 +70,7 @@ private slots:
 
     void cleanup()
     {
-        CloseAllForms();
+        fixture_.end();
         SetFileSystem(nullptr);
     }
 
@@ -124,7 +127,6 @@ private slots:
 
     void nameAndPath()
     {
-        tvtest::MessageRecorder messages;
         auto *w = form<DataSelection>();
         // A click in the file list fills the name; another folder keeps it.
         w->fileClicked("a.tvd");
@@ -151,23 +153,21 @@ private slots:
         QCOMPARE(w->folder(), QString("/home/ann"));
         PressButton(w->CmdOK);
         QCOMPARE(w->paths.last(), QString("/home/ann/a.tvd"));
-        QVERIFY(messages.events.isEmpty());
     }
 
     // A volume or a folder that cannot be read: a beep, and the lists stay
     // as they were; the window goes on working.
     void unreadable()
     {
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         auto *w = form<DataCreation>();
         w->driveChosen(1);
-        QCOMPARE(messages.events, QStringList{"beep"});
+        QCOMPARE(messages.take(), QStringList{"beep"});
         QCOMPARE(w->folder(), QString("/data"));
         QCOMPARE(w->Drive1->currentIndex(), 0);
         QCOMPARE(tvtest::ListTexts(w->File1), (QStringList{"a.tvd", "B.TVD"}));
-        messages.clear();
         w->folderOpened("/data/locked");
-        QCOMPARE(messages.events, QStringList{"beep"});
+        QCOMPARE(messages.take(), QStringList{"beep"});
         QCOMPARE(w->folder(), QString("/data"));
         w->TxtFileName->setText("run");
         PressButton(w->CmdOK);
@@ -223,11 +223,11 @@ private slots:
 
     void emptyNameAndKeys()
     {
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         auto *w = form<DataCreation>();
         w->showForm();
         PressButton(w->CmdOK);
-        QCOMPARE(messages.events, tvtest::MessageRecorder::warned("File Name is not a valid name"));
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::warned("File Name is not a valid name"));
         QVERIFY(w->paths.isEmpty());
         QCOMPARE(existingForm<DataCreation>(), w);
 
@@ -321,7 +321,6 @@ private slots:
         for (const Volume &vol : volumes) {
             QVERIFY2(!vol.root.startsWith("/proc") && !vol.root.startsWith("/sys"), qPrintable(vol.root));
         }
-        tvtest::MessageRecorder messages;
         auto *w = form<DataSelection>();
         QCOMPARE(w->folder(), disk.currentFolder());
         QCOMPARE(w->Drive1->count(), volumes.size());
@@ -329,6 +328,9 @@ private slots:
             w->driveChosen(i);
             QVERIFY(!w->folder().isEmpty());
         }
+        // A volume of this machine that cannot be read beeps; choosing it is
+        // safe all the same, and the beep is the unreadable test's.
+        fixture_.messages->clear();
     }
 };
 

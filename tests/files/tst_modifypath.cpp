@@ -44,7 +44,7 @@ private slots:
 
     void selectionWindow()
     {
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = fx_->messages();
         frmDataFile *w = ReopenFixture::openSelection();
         QCOMPARE(w->windowTitle(), QString("Data File Selection"));
         QVERIFY(!w->TxtFileName->isEnabled());
@@ -52,14 +52,13 @@ private slots:
 
         // No name: refused, the window as it was.
         PressButton(w->CmdOK);
-        QCOMPARE(messages.events, tvtest::MessageRecorder::warned("File Name is not a valid name"));
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::warned("File Name is not a valid name"));
         QCOMPARE(existingForm<frmDataFile>(), w);
         QCOMPARE(Model().FileMode, std::int16_t(FileModify));
 
         // While it is open no other flowsheet road starts.
-        messages.clear();
         QVERIFY(!FlowsheetMenuGuard());
-        QCOMPARE(messages.events, tvtest::MessageRecorder::warned("Flowsheet data file is already in use"));
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::warned("Flowsheet data file is already in use"));
     }
 
     void closingFreesTheMenus_data()
@@ -89,15 +88,14 @@ private slots:
         QVERIFY(tvreopen::WriteAll(fx_->file("bad.tvd"), "no data file\r\n"));
         frmDataFile *w = ReopenFixture::openSelection();
         QCOMPARE(ReopenFixture::openSelection(), w);
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = fx_->messages();
         ReopenFixture::choose(w, "bad.tvd");
-        QCOMPARE(messages.events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::fileError());
 
         w->closeForm();
-        messages.clear();
         frmDataFile *again = ReopenFixture::openSelection();
         ReopenFixture::choose(again, "bad.tvd");
-        QCOMPARE(messages.events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::fileError());
         QVERIFY(!existingForm<frmUnits>());
     }
 
@@ -107,7 +105,7 @@ private slots:
     // and nothing in it clickable.
     void loadsIntoTheEditor()
     {
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = fx_->messages();
         const FlowsheetModel source = tvreopen::FourUnitFlowsheet();
         fx_->save(source, "four.tvd");
         Model().MassBasis = 1;   // left from a flowsheet before
@@ -183,6 +181,7 @@ private slots:
 
         // The loaded flowsheet holds FileMode 3: the flowsheet roads wait.
         QVERIFY(!FlowsheetMenuGuard());
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::warned("Flowsheet data file is already in use"));
 
         // The title's OK stores the title and leaves the feed row greyed.
         ed->TxtTITLE->setText("Renamed");
@@ -230,9 +229,7 @@ private slots:
             lines[line] = replacement;
         QVERIFY(tvreopen::WriteAll(fx_->file("in.tvd"), JoinLines(lines)));
         Model().MassBasis = static_cast<std::int16_t>(1 - massBasis);
-        tvtest::MessageRecorder messages;
         frmUnits *ed = ReopenFixture::open("in.tvd");
-        QVERIFY(messages.events.isEmpty());
         QVERIFY(ed);
         const FlowsheetModel &m = Model();
         QCOMPARE(int(m.PropertyCount), propertyCount);
@@ -321,19 +318,17 @@ private slots:
         SeedModel();
         frmDataFile *w = ReopenFixture::openSelection();
         const FlowsheetModel before = Model();
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = fx_->messages();
         ReopenFixture::choose(w, name);
-        QCOMPARE(messages.events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::fileError());
         QString where;
         QVERIFY2(tvreopen::SameModel(before, Model(), &where), qPrintable(where));
         QCOMPARE(existingForm<frmDataFile>(), w);
         QVERIFY(!existingForm<frmUnits>());
 
         // A good file after the bad one loads whole.
-        messages.clear();
         QVERIFY(tvreopen::WriteAll(fx_->file("good.tvd"), tvreopen::ReadAll(QFINDTESTDATA("data/small.tvd"))));
         ReopenFixture::choose(w, "good.tvd");
-        QVERIFY(messages.events.isEmpty());
         QVERIFY(existingForm<frmUnits>());
         QCOMPARE(Model().UnitCount, std::int16_t(2));
     }
@@ -344,9 +339,9 @@ private slots:
     {
         fx_->save(tvreopen::FourUnitFlowsheet(), "four.tvd");
         QVERIFY(QFile::remove(fx_->install().file("U03B.bmp")));
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = fx_->messages();
         frmUnits *ed = ReopenFixture::open("four.tvd");
-        QCOMPARE(messages.events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::fileError());
         QVERIFY(ed && ed->isVisible());
         QVERIFY(!existingForm<frmDataFile>());
         const FlowsheetModel &m = Model();
@@ -376,7 +371,7 @@ private slots:
         QFETCH(QString, golden);
         const QString in = golden.isEmpty() ? fx_->save(tvreopen::FourUnitFlowsheet(), "in.tvd")
                                             : fx_->copyGolden(golden, "in.tvd");
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = fx_->messages();
         frmUnits *ed = ReopenFixture::open("in.tvd");
         QVERIFY(ed);
         ed->TxtTITLE->setText("Not confirmed");
@@ -391,7 +386,6 @@ private slots:
         QVERIFY(w);
         w->TxtFileName->setText("out");
         PressButton(w->CmdOK);
-        QVERIFY(messages.events.isEmpty());
         QCOMPARE(tvreopen::ReadAll(fx_->file("out.tvd")), tvreopen::ReadAll(in));
         QVERIFY(Form::openForms().empty());
         QCOMPARE(Model().FileMode, std::int16_t(FileNone));

@@ -5,6 +5,7 @@
 
 #include "GuiTestSupport.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "gui/help/HelpForms.h"
 #include "gui/platform/Forms.h"
@@ -85,14 +86,11 @@ class TestHelpPages : public QObject {
 private slots:
     void init()
     {
-        area_ = std::make_unique<tvtest::FormAreaFixture>(QSize(1400, 1000));
-        messages_ = std::make_unique<tvtest::MessageRecorder>();
+        fixture_.begin(tvtest::NoPictures, QSize(1400, 1000));
     }
     void cleanup()
     {
-        QVERIFY2(messages_->events.isEmpty(), qPrintable(messages_->events.join('|')));
-        messages_.reset();
-        area_.reset();
+        fixture_.end();
     }
 
     void contentsWindow()
@@ -501,8 +499,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<tvtest::FormAreaFixture> area_;
-    std::unique_ptr<tvtest::MessageRecorder> messages_;
+    tvtest::WindowFixture fixture_;
 };
 
 TV_GUI_TEST_MAIN(TestHelpPages)

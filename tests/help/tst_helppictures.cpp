@@ -8,6 +8,7 @@
 #include "GuiTestSupport.h"
 #include "HelpPictureFrame.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "core/help/HelpContent.h"
 #include "gui/help/HelpForms.h"
@@ -65,6 +66,8 @@ BitmapHeader readHeader(const QString &path)
 class TestHelpPictures : public QObject {
     Q_OBJECT
 private slots:
+    void init() { fixture_.begin(); }
+    void cleanup() { fixture_.end(); }
     void pagePictures_data();
     void pagePictures();
     void onePictureSharedByTwoPlaces();
@@ -75,7 +78,7 @@ private slots:
     void streamsSceneHoldsEveryKindOfStream();
 
 private:
-    tvtest::MessageRecorder messages_;
+    tvtest::WindowFixture fixture_;
 };
 
 void TestHelpPictures::pagePictures_data()
@@ -102,14 +105,12 @@ void TestHelpPictures::pagePictures()
     QCOMPARE(h.height * 15, place.height);
 
     // The page shows it at its place, at its natural size.
-    tvtest::FormAreaFixture area;
     HelpPageForm *p = ShowHelpPage(page);
     QVERIFY(p);
     QLabel *image = QByteArray(place.name) == "Image2" ? p->Image2 : p->Image1;
     QVERIFY(image);
     QCOMPARE(image->pixmap().size(), QSize(h.width, h.height));
     QCOMPARE(image->geometry(), TwipsRect(place.left, place.top, place.width, place.height));
-    QVERIFY(messages_.events.isEmpty());
 }
 
 void TestHelpPictures::onePictureSharedByTwoPlaces()
@@ -184,13 +185,12 @@ void TestHelpPictures::unitTypePictures()
 // shows it whole inside its window.
 void TestHelpPictures::unitTypePictureShownWhole()
 {
-    tvtest::TempInstallFolder folder;
+    const tvtest::TempInstallFolder &folder = *fixture_.install;
     for (int n = 1; n <= UnitTypeHelpEntryCount; ++n) {
         QFile f(QStringLiteral(TARVENTO_BANK_BUILD_DIR "/dist/") + UnitTypeHelpPictureFile(n));
         QVERIFY(f.open(QIODevice::ReadOnly));
         folder.write(UnitTypeHelpPictureFile(n), f.readAll());
     }
-    tvtest::FormAreaFixture area;
     frmHelp05 *w = form<frmHelp05>();
     w->showForm();
     for (int n : {6, 2, 4, 22}) {
@@ -200,7 +200,6 @@ void TestHelpPictures::unitTypePictureShownWhole()
         QVERIFY2(w->rect().contains(w->Image1->geometry()), qPrintable(QString::number(n)));
         QVERIFY(!w->Image1->geometry().intersects(w->List1->geometry()));
     }
-    QVERIFY(messages_.events.isEmpty());
 }
 
 // The scheme of the stream cases is taken from the streams scene: joined as

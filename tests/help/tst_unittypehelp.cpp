@@ -5,6 +5,7 @@
 
 #include "GuiTestSupport.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "core/help/HelpContent.h"
 #include "gui/help/HelpForms.h"
@@ -101,10 +102,8 @@ class TestUnitTypeHelp : public QObject {
 private slots:
     void init()
     {
-        install_ = std::make_unique<tvtest::TempInstallFolder>();
+        fixture_.begin(tvtest::NoPictures, QSize(1400, 1000));
         layPictures(*install_);
-        area_ = std::make_unique<tvtest::FormAreaFixture>(QSize(1400, 1000));
-        messages_ = std::make_unique<tvtest::MessageRecorder>();
         ShowHelpContents();
         click(existingForm<frmHelpContents>()->Label1[5]);
         page_ = existingForm<frmHelp05>();
@@ -112,10 +111,7 @@ private slots:
     }
     void cleanup()
     {
-        QVERIFY2(messages_->events.isEmpty(), qPrintable(messages_->events.join('|')));
-        messages_.reset();
-        area_.reset();
-        install_.reset();
+        fixture_.end();
     }
 
     void opensAsDesigned()
@@ -346,9 +342,10 @@ private slots:
     }
 
 private:
-    std::unique_ptr<tvtest::TempInstallFolder> install_;
-    std::unique_ptr<tvtest::FormAreaFixture> area_;
-    std::unique_ptr<tvtest::MessageRecorder> messages_;
+    tvtest::WindowFixture fixture_;
+    // The fixture's parts by the names the tests know them by.
+    std::optional<tvtest::TempInstallFolder> &install_ = fixture_.install;
+    std::optional<tvtest::FormAreaFixture> &area_ = fixture_.area;
     QPointer<frmHelp05> page_;
 };
 

@@ -2,6 +2,7 @@
 #include "gui/platform/Twips.h"
 #include "GuiTestSupport.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,8 +101,8 @@ double contrast(const QColor &a, const QColor &b)
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
-    void init() { area_ = std::make_unique<tvtest::FormAreaFixture>(); }
-    void cleanup() { area_.reset(); }
+    void init() { fixture_.begin(); }
+    void cleanup() { fixture_.end(); }
 
     void rowsMakeNamedControlsAtTheirTwips_data()
     {
@@ -419,7 +420,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<tvtest::FormAreaFixture> area_;
+    tvtest::WindowFixture fixture_;
 };
 
 TV_GUI_TEST_MAIN(TestControls)

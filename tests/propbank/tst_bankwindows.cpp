@@ -5,6 +5,7 @@
 
 #include "GuiTestSupport.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "core/model/FlowsheetModel.h"
 #include "gui/platform/Forms.h"
@@ -187,20 +188,15 @@ class TestBankWindows : public QObject {
 private slots:
     void init()
     {
-        tvtest::FreshModel();
-        folder = std::make_unique<tvtest::TempInstallFolder>();
+        fixture_.begin();
         folder->write(bankFile(Bank::Chem), chemBank);
         folder->write(bankFile(Bank::Agri), agriBank);
         folder->write(scratchFile(Bank::Chem), "END\r\n");
         folder->write(scratchFile(Bank::Agri), "END\r\n");
-        recorder = std::make_unique<tvtest::MessageRecorder>();
-        areaFixture = std::make_unique<tvtest::FormAreaFixture>(QSize(1200, 900));
     }
     void cleanup()
     {
-        areaFixture.reset();
-        recorder.reset();
-        folder.reset();
+        fixture_.end();
     }
 
     void openingStates_data()
@@ -233,7 +229,6 @@ private slots:
                                                       : QStringLiteral("Physical Properties of Chemical Compounds"));
         QCOMPARE(bank == Bank::Agri ? Model().AgriFormOpen : Model().ChemFormOpen, 1);
         QCOMPARE(propButtons(existingForm<frmProp>()), QStringLiteral("DDDD"));
-        QVERIFY(recorder->events.isEmpty());
     }
 
     // Places in twips, and what assistive tools read: a caption by itself,
@@ -332,7 +327,7 @@ private slots:
         QVERIFY(!boxTexts(w).isEmpty());
         lookUp(w, name);
         QCOMPARE(boxTexts(w), boxes);
-        QCOMPARE(recorder->events, found ? QStringList() : tvtest::MessageRecorder::warned(notFound(bank)));
+        QCOMPARE(recorder->take(), found ? QStringList() : tvtest::MessageRecorder::warned(notFound(bank)));
         QCOMPARE(bankButtons(w), buttons);
         QCOMPARE(boxesEnabled(w), boxesOn);
         for (int j = w->kind().firstBox; j <= w->kind().lastBox; ++j)
@@ -382,7 +377,7 @@ private slots:
         // The same entry again is refused.
         lookUp(w, name);
         w->cmdSelect->click();
-        QCOMPARE(recorder->events,
+        QCOMPARE(recorder->take(),
                  tvtest::MessageRecorder::warned(bank == Bank::Agri ? QStringLiteral("Agricultural Product is already selected")
                                                                     : QStringLiteral("Chemical Compound is already selected")));
         QCOMPARE(m.ComponentCount, 2);
@@ -422,6 +417,8 @@ private slots:
             emit w->ComboCompName->activated(0);
         } else {
             lookUp(w, QStringLiteral("Nothing"));
+            // Its "does not exist" is the lookup test's; here it only takes Select away.
+            recorder->clear();
         }
         QVERIFY(!w->cmdSelect->isEnabled());
         QCOMPARE(boxTexts(w), boxesKept ? found : Boxes());
@@ -576,7 +573,7 @@ private slots:
         QVERIFY(b->isEnabled());
         b->click();
 
-        QCOMPARE(recorder->events, message.isEmpty() ? QStringList() : tvtest::MessageRecorder::warned(message));
+        QCOMPARE(recorder->take(), message.isEmpty() ? QStringList() : tvtest::MessageRecorder::warned(message));
         QCOMPARE(bankButtons(w), buttonsAfter);
         if (bankAfter.isEmpty()) {
             QCOMPARE(folder->read(bankFile(bank)), bankBefore);
@@ -614,6 +611,9 @@ private slots:
         QCOMPARE(bankButtons(w), QStringLiteral("DDEE"));
         lookUp(w, QStringLiteral("Benzene"));
         QCOMPARE(bankButtons(w), QStringLiteral("DEDD"));
+        // What the lookups and the Add say is the lookup and maintenance tests'; this
+        // one is about the buttons.
+        recorder->clear();
     }
 
     void enterInTheNameBoxCloses()
@@ -638,7 +638,7 @@ private slots:
         lookUp(agri, QStringLiteral("Wheat"));
         lookUp(chem, QStringLiteral("Water"));
         chem->cmdSelect->click();
-        QCOMPARE(recorder->events, tvtest::MessageRecorder::warned("Number of selected components is 14"));
+        QCOMPARE(recorder->take(), tvtest::MessageRecorder::warned("Number of selected components is 14"));
         QCOMPARE(Model().ComponentCount, 14);
         QCOMPARE(Model().ComponentNames(14), QStringLiteral("Water"));
         QCOMPARE(p->ListComp->count(), 14);
@@ -647,9 +647,8 @@ private slots:
         QCOMPARE(Model().ChemFormOpen, 0);
         QCOMPARE(propButtons(p), QStringLiteral("DDDD"));
 
-        recorder->clear();
         agri->cmdSelect->click();
-        QCOMPARE(recorder->events, tvtest::MessageRecorder::warned("Number of selected components is 14"));
+        QCOMPARE(recorder->take(), tvtest::MessageRecorder::warned("Number of selected components is 14"));
         QCOMPARE(Model().ComponentCount, 14);
         QVERIFY(!existingForm<frmAgri>());
         QCOMPARE(propButtons(p), QStringLiteral("EEED"));
@@ -682,7 +681,7 @@ private slots:
                          : action == QLatin1String("delete") ? w->cmdDelete
                                                              : w->cmdUpdate;
         b->click();
-        QCOMPARE(recorder->events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(recorder->take(), tvtest::MessageRecorder::fileError());
         QCOMPARE(folder->read(bankFile(Bank::Chem)), chemBank);
         QCOMPARE(boxTexts(w), before);
         QVERIFY(boxesEnabled(w));
@@ -761,7 +760,7 @@ private slots:
         folder->write(bankFile(Bank::Chem), damaged);
         recorder->clear();
         lookUp(w, QStringLiteral("Alcohol"));
-        QCOMPARE(recorder->events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(recorder->take(), tvtest::MessageRecorder::fileError());
         QVERIFY(boxTexts(w).isEmpty());
         QCOMPARE(bankButtons(w), buttonsAfter);
         QCOMPARE(folder->read(bankFile(Bank::Chem)), damaged);
@@ -811,20 +810,18 @@ private slots:
             folder->write(bankFile(Bank::Chem), content);
         BankForm *w = openBank(Bank::Chem, PropertyMaintaining);
         QVERIFY(w);
-        QCOMPARE(recorder->events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(recorder->take(), tvtest::MessageRecorder::fileError());
         QCOMPARE(comboItems(w->ComboCompName), names);
         QCOMPARE(Model().ChemFormOpen, 1);
 
-        recorder->clear();
         lookUp(w, QStringLiteral("Alcohol"));
-        QCOMPARE(recorder->events, lookupEvents);
+        QCOMPARE(recorder->take(), lookupEvents);
         if (lookupEvents.isEmpty()) {
             QCOMPARE(w->txtFields[1]->text(), QStringLiteral(" 46"));
             // The damaged bank is not rewritten with what could be read.
-            recorder->clear();
             typeBoxes(w, {{1, "47"}});
             w->cmdUpdate->click();
-            QCOMPARE(recorder->events, tvtest::MessageRecorder::fileError());
+            QCOMPARE(recorder->take(), tvtest::MessageRecorder::fileError());
             QCOMPARE(folder->read(bankFile(Bank::Chem)), content);
             QCOMPARE(w->txtFields[1]->text(), QStringLiteral("47"));
         }
@@ -835,9 +832,10 @@ private slots:
     }
 
 private:
-    std::unique_ptr<tvtest::TempInstallFolder> folder;
-    std::unique_ptr<tvtest::MessageRecorder> recorder;
-    std::unique_ptr<tvtest::FormAreaFixture> areaFixture;
+    tvtest::WindowFixture fixture_;
+    // The fixture's parts by the names the tests know them by.
+    std::optional<tvtest::TempInstallFolder> &folder = fixture_.install;
+    std::optional<tvtest::MessageRecorder> &recorder = fixture_.messages;
 };
 
 TV_GUI_TEST_MAIN(TestBankWindows)

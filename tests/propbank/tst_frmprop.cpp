@@ -4,6 +4,7 @@
 
 #include "GuiTestSupport.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "core/model/FlowsheetModel.h"
 #include "gui/platform/Forms.h"
@@ -80,18 +81,13 @@ class TestFrmProp : public QObject {
 private slots:
     void init()
     {
-        tvtest::FreshModel();
-        folder = std::make_unique<tvtest::TempInstallFolder>();
+        fixture_.begin(tvtest::NoPictures, QSize(1000, 800));
         folder->write(QStringLiteral("Phpragri.dat"), "END\r\n");
         folder->write(QStringLiteral("Phprchem.dat"), "END\r\n");
-        recorder = std::make_unique<tvtest::MessageRecorder>();
-        areaFixture = std::make_unique<tvtest::FormAreaFixture>(QSize(1000, 800));
     }
     void cleanup()
     {
-        areaFixture.reset();
-        recorder.reset();
-        folder.reset();
+        fixture_.end();
     }
 
     void setUpByMode_data()
@@ -191,7 +187,6 @@ private slots:
         QCOMPARE(Model().ComponentCount, components - removed);
         QCOMPARE(Model().AgriFormOpen, existingForm<frmAgri>() ? 1 : 0);
         QCOMPARE(Model().ChemFormOpen, existingForm<frmChem>() ? 1 : 0);
-        QVERIFY(recorder->events.isEmpty());
     }
 
     // When a bank window closes the focus comes back to the list of the
@@ -283,7 +278,7 @@ private slots:
         setComponentCount(components);
         frmProp *p = openSelection(static_cast<std::int16_t>(mode));
         QTest::mouseClick(p->ImgChem, Qt::LeftButton);
-        QCOMPARE(recorder->events, events);
+        QCOMPARE(recorder->take(), events);
         QCOMPARE(existingForm<frmChem>() != nullptr, opens);
         QCOMPARE(Model().ChemFormOpen, opens ? 1 : 0);
         QCOMPARE(statesOf(p), QString::fromLatin1(opens ? "DDDD" : "DDDE"));
@@ -299,7 +294,7 @@ private slots:
         QVERIFY(first);
         first->ComboCompName->setEditText(QStringLiteral("typed"));
         QTest::mouseClick(p->ImgAgri, Qt::LeftButton);
-        QCOMPARE(recorder->events, QStringList{QStringLiteral("beep")});
+        QCOMPARE(recorder->take(), QStringList{QStringLiteral("beep")});
         QCOMPARE(existingForm<frmAgri>(), first);
         QCOMPARE(first->ComboCompName->currentText(), QStringLiteral("typed"));
         QCOMPARE(areaFixture->area()->subWindowList().size(), 2);
@@ -390,7 +385,6 @@ private slots:
             for (int i = 1; i <= MaxComponents; ++i)
                 for (int j = 1; j <= BankProperties; ++j)
                     QCOMPARE(m.ComponentProperty(i, j), 0.0f);
-        QVERIFY(recorder->events.isEmpty());
     }
 
     void programEndWithBankWindowsOpen()
@@ -450,9 +444,11 @@ private slots:
     }
 
 private:
-    std::unique_ptr<tvtest::TempInstallFolder> folder;
-    std::unique_ptr<tvtest::MessageRecorder> recorder;
-    std::unique_ptr<tvtest::FormAreaFixture> areaFixture;
+    tvtest::WindowFixture fixture_;
+    // The fixture's parts by the names the tests know them by.
+    std::optional<tvtest::TempInstallFolder> &folder = fixture_.install;
+    std::optional<tvtest::MessageRecorder> &recorder = fixture_.messages;
+    std::optional<tvtest::FormAreaFixture> &areaFixture = fixture_.area;
 };
 
 TV_GUI_TEST_MAIN(TestFrmProp)

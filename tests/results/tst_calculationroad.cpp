@@ -32,7 +32,9 @@ class TestCalculationRoad : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TempSettingsFile> settings_;
-    std::unique_ptr<TempInstallFolder> install_;
+    WindowFixture fixture_;
+    // The fixture's install folder by the name the tests know it by.
+    std::optional<TempInstallFolder> &install_ = fixture_.install;
     std::unique_ptr<WorkDisk> disk_;
     std::unique_ptr<frmMain> main_;
 
@@ -64,9 +66,7 @@ private slots:
     void init()
     {
         settings_.reset(new TempSettingsFile);
-        install_.reset(new TempInstallFolder);
-        tveditor::WritePictures(*install_);
-        FreshModel();
+        fixture_.begin(DiagramPictures, NoFormArea);
         disk_.reset(new WorkDisk);
         QFile::copy(QFINDTESTDATA("data/run.tvd"), disk_->filePath("run.tvd"));
         main_.reset(new frmMain);
@@ -79,21 +79,20 @@ private slots:
         main_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         disk_.reset();
-        install_.reset();
+        fixture_.end();
         settings_.reset();
     }
 
     void runSaveAndView()
     {
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         TV_CHECKED(startRun(messages));
         QCOMPARE(tempFiles(), QStringList{"DatFile.tmp"});
 
         // Pressed before the engine has run: the engine did not run.
         PressButton(existingForm<frmProgRun>()->cmdRunOK);
-        QCOMPARE(messages.events,
+        QCOMPARE(messages.take(),
                  MessageRecorder::warned("Program Tarvento did not run. Try to run Tarvento or cancel operation"));
-        messages.clear();
 
         install_->write("ResFile.tmp", FixtureEngineOutput(QFINDTESTDATA("data")));
         PressButton(existingForm<frmProgRun>()->cmdRunOK);
@@ -145,13 +144,12 @@ private slots:
         QVERIFY(tempFiles().isEmpty());
         QVERIFY(!existingForm<frmResults>());
         QVERIFY(trigger("mnuToolsRun"));
-        QVERIFY(messages.events.isEmpty());
         QVERIFY(existingForm<frmDataFile>());
     }
 
     void programEndDuringARun()
     {
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         TV_CHECKED(startRun(messages));
         install_->write("ResFile.tmp", FixtureEngineOutput(QFINDTESTDATA("data")));
         main_->close();

@@ -68,8 +68,7 @@ StreamHeading OutletHeading()
 class TestResultsWindows : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempInstallFolder> install_;
-    std::unique_ptr<FormAreaFixture> area_;
+    WindowFixture fixture_;
     std::unique_ptr<WorkDisk> disk_;
 
     [[nodiscard]] bool writeDisk(const QString &name, const QByteArray &bytes) const
@@ -96,20 +95,19 @@ class TestResultsWindows : public QObject {
 private slots:
     void init()
     {
-        tveditor::SetUpEditorRoom(install_, area_);
+        fixture_.begin(DiagramPictures);
         disk_.reset(new WorkDisk);
     }
     void cleanup()
     {
-        area_.reset();
+        fixture_.end();
         disk_.reset();
-        install_.reset();
         QLocale::setDefault(QLocale::c());
     }
 
     void resultsModeDiagram()
     {
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         frmResultsFile *sel = form<frmResultsFile>();
         QCOMPARE(sel->windowTitle(), QStringLiteral("Results File Selection"));
         QCOMPARE(sel->Label1->text(), QStringLiteral("Results File Name:"));
@@ -143,7 +141,7 @@ private slots:
         QVERIFY(!d->LblF[StreamLabelIndex(1, 3)]->isEnabled());
         // A results file in use refuses the flowsheet commands.
         QVERIFY(!FlowsheetMenuGuard());
-        QCOMPARE(messages.events, MessageRecorder::warned(ResultsFileInUseText()));
+        QCOMPARE(messages.take(), MessageRecorder::warned(ResultsFileInUseText()));
     }
 
     void feedLabelShowsTheFeed()
@@ -300,7 +298,6 @@ private slots:
         QCOMPARE(m.UnitCount, 0);
         QCOMPARE(m.ResultRowCount, 0);
         QCOMPARE(m.MassBasis, 1);
-        MessageRecorder messages;
         QVERIFY(FlowsheetMenuGuard());
     }
 
@@ -331,9 +328,9 @@ private slots:
         m.StreamTable(2, 7) = 4.5f;
         m.UnitTable(1, 1) = 7;
         m.MassBasis = 1;
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         open("bad.tvr");
-        QCOMPARE(messages.events, MessageRecorder::fileError());
+        QCOMPARE(messages.take(), MessageRecorder::fileError());
         QCOMPARE(m.FlowsheetTitle, QStringLiteral("before"));
         QCOMPARE(m.ComponentCount, 3);
         QCOMPARE(m.ComponentNames(1), QStringLiteral("kept"));
@@ -350,9 +347,9 @@ private slots:
     {
         QVERIFY(writeDisk("bad.tvr", FixtureDataFile(DataDir())));
         QVERIFY(writeDisk("run.tvr", FixtureDataFile(DataDir()) + FixtureEngineOutput(DataDir())));
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         open("bad.tvr");
-        QCOMPARE(messages.events, MessageRecorder::fileError());
+        QCOMPARE(messages.take(), MessageRecorder::fileError());
         frmResultsFile *w = existingForm<frmResultsFile>();
         w->TxtFileName->setText("run.tvr");
         PressButton(w->CmdOK);

@@ -42,8 +42,10 @@ QString DataDir()
 class TestRunRoad : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempInstallFolder> install_;
-    std::unique_ptr<FormAreaFixture> area_;
+    WindowFixture fixture_;
+    // The fixture's parts by the names the tests know them by.
+    std::optional<TempInstallFolder> &install_ = fixture_.install;
+    std::optional<FormAreaFixture> &area_ = fixture_.area;
     std::unique_ptr<WorkDisk> disk_;
 
     QString file(const QString &name) const { return disk_->filePath(name); }
@@ -90,20 +92,19 @@ class TestRunRoad : public QObject {
 private slots:
     void init()
     {
-        tveditor::SetUpEditorRoom(install_, area_);
+        fixture_.begin(DiagramPictures);
         disk_.reset(new WorkDisk);
         QVERIFY(writeDisk("run.tvd", FixtureDataFile(DataDir())));
     }
     void cleanup()
     {
-        area_.reset();
+        fixture_.end();
         disk_.reset();
-        install_.reset();
     }
 
     void runRoadShowsTheRunModeDiagramAndTheEngineWindow()
     {
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         install_->write("ResFile.tmp", "left from a run that was never ended\r\n");
         run("run.tvd");
         QVERIFY(messages.events.isEmpty());
@@ -168,19 +169,17 @@ private slots:
         run("run.tvd");
         if (emptyOutput)
             install_->write("ResFile.tmp", "");
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         PressButton(existingForm<frmProgRun>()->cmdRunOK);
-        QCOMPARE(messages.events, MessageRecorder::warned(NotRun));
+        QCOMPARE(messages.take(), MessageRecorder::warned(NotRun));
         QVERIFY(existingForm<frmProgRun>());
         QVERIFY(!existingForm<frmResultsFileCr>());
         QCOMPARE(Model().EngineRunConfirmed, 0);
         QVERIFY(exists("DatFile.tmp"));
 
         // Once the engine has run, the same button goes on.
-        messages.clear();
         engineRuns();
         PressButton(existingForm<frmProgRun>()->cmdRunOK);
-        QVERIFY(messages.events.isEmpty());
         QVERIFY(!existingForm<frmProgRun>());
         frmResultsFileCr *cr = existingForm<frmResultsFileCr>();
         QVERIFY(cr);
@@ -210,7 +209,7 @@ private slots:
     void everyEndOfARunCleansUp()
     {
         QFETCH(QString, end);
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         run("run.tvd");
         engineRuns();
         frmProgRun *p = existingForm<frmProgRun>();
@@ -263,17 +262,15 @@ private slots:
         QCOMPARE(cr->folder(), gone);
         cr->TxtFileName->setText("Run1.tvr");
 
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         PressButton(cr->CmdOK);
-        QCOMPARE(messages.events, MessageRecorder::fileError());
+        QCOMPARE(messages.take(), MessageRecorder::fileError());
         QVERIFY(existingForm<frmResultsFileCr>());
         QVERIFY(exists("DatFile.tmp") && exists("ResFile.tmp"));
         QVERIFY(existingForm<frmResults>());
 
-        messages.clear();
         cr->driveChosen(0);
         PressButton(cr->CmdOK);
-        QVERIFY(messages.events.isEmpty());
         QCOMPARE(ReadWhole(file("Run1.tvr")), FixtureDataFile(DataDir()) + FixtureEngineOutput(DataDir()));
         verifyEnded();
     }
@@ -296,9 +293,9 @@ private slots:
         install_->write("DatFile.tmp", "an older engine input\r\n");
         Model().FlowsheetTitle = "before";
         Model().StreamTable(1, 1) = 0.5f;
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         run("bad.tvd");
-        QCOMPARE(messages.events, MessageRecorder::fileError());
+        QCOMPARE(messages.take(), MessageRecorder::fileError());
         QCOMPARE(install_->read("DatFile.tmp"), QByteArray("an older engine input\r\n"));
         const FlowsheetModel &m = Model();
         QCOMPARE(m.FlowsheetTitle, QStringLiteral("before"));
@@ -311,7 +308,6 @@ private slots:
         QVERIFY(!existingForm<frmProgRun>());
 
         // A sound file then runs; or Cancel frees the commands.
-        messages.clear();
         frmDataFile *w = existingForm<frmDataFile>();
         w->TxtFileName->setText("run.tvd");
         PressButton(w->CmdOK);
@@ -325,17 +321,17 @@ private slots:
     {
         for (const QString &name : QDir(install_->path()).entryList({"U03*.bmp"}, QDir::Files))
             QVERIFY(QFile::remove(install_->file(name)));
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         run("run.tvd");
-        QCOMPARE(messages.events, MessageRecorder::fileError());
+        QCOMPARE(messages.take(), MessageRecorder::fileError());
         verifyEnded();
     }
 
     void emptyFileNameOpensNothing()
     {
-        MessageRecorder messages;
+        MessageRecorder &messages = *fixture_.messages;
         run("");
-        QCOMPARE(messages.events, MessageRecorder::warned("File Name is not a valid name"));
+        QCOMPARE(messages.take(), MessageRecorder::warned("File Name is not a valid name"));
         QVERIFY(!exists("DatFile.tmp"));
         QCOMPARE(Model().FileMode, 2);
     }

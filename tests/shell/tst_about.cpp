@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "core/platform/Registry.h"
 #include "gui/platform/Twips.h"
@@ -47,8 +48,10 @@ private:
 class TestAbout : public QObject {
     Q_OBJECT
 private slots:
+    void init() { fixture_.begin(tvtest::NoPictures, tvtest::NoFormArea); }
     void cleanup()
     {
+        fixture_.end();
         SetRegistryForTests(nullptr);
         SetProgramStarterForTests({});
     }
@@ -195,7 +198,7 @@ private slots:
             return !startFails && QFileInfo(program).isExecutable();
         });
         PathScope path(dir.filePath(QStringLiteral("bin")));
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
 
         StartSysInfo();
 
@@ -203,7 +206,7 @@ private slots:
         for (const QString &s : started)
             expected << dir.filePath(s);
         QCOMPARE(attempts, expected);
-        QCOMPARE(messages.events, message ? QStringList{Unavailable} : QStringList());
+        QCOMPARE(messages.take(), message ? QStringList{Unavailable} : QStringList());
     }
 
     // ---- The box
@@ -278,14 +281,12 @@ private slots:
     void escAndEnterClose()
     {
         QFETCH(int, key);
-        tvtest::MessageRecorder messages;
         SetProgramStarterForTests([](const QString &) { return true; });
         frmAbout box(nullptr);
         box.open();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::keyClick(&box, Qt::Key(key));
         QVERIFY(!box.isVisible());
-        QVERIFY(messages.events.isEmpty());
     }
 
     void sysInfoButtonLeavesTheBoxOpen()
@@ -299,15 +300,18 @@ private slots:
             attempts << program;
             return true;
         });
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         frmAbout box(nullptr);
         box.open();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.cmdSysInfo->click();
         QVERIFY(attempts.isEmpty());
-        QCOMPARE(messages.events, QStringList{Unavailable});
+        QCOMPARE(messages.take(), QStringList{Unavailable});
         QVERIFY(box.isVisible());
     }
+
+private:
+    tvtest::WindowFixture fixture_;
 };
 
 TV_GUI_TEST_MAIN(TestAbout)

@@ -1,6 +1,7 @@
 #include "ShellTestSupport.h"
 #include "GuiTestSupport.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "gui/files/frmDataFile.h"
 #include "gui/help/HelpForms.h"
@@ -63,8 +64,7 @@ private slots:
     void init()
     {
         settings_.reset(new tvtest::TempSettingsFile);
-        install_.reset(new tvtest::TempInstallFolder);
-        tvtest::FreshModel();
+        fixture_.begin(tvtest::NoPictures, tvtest::NoFormArea);
         closeLog().clear();
         main_.reset(new frmMain);
         main_->resize(900, 700);
@@ -76,7 +76,7 @@ private slots:
         CloseAllForms();
         main_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        install_.reset();
+        fixture_.end();
         settings_.reset();
     }
 
@@ -224,7 +224,7 @@ private slots:
         QFETCH(int, dataPreparationAfter);
         tvshell::SetModes(fileMode, propertyMode, dataPreparation, components);
         const QVector<int> before = tvshell::ModelState();
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
 
         action(command)->trigger();
 
@@ -232,7 +232,7 @@ private slots:
             for (const QString &text : {Results, Data, PropAlready, PropInUse})
                 QVERIFY2(!messages.events.contains(QStringLiteral("box:Tarvento:%1").arg(text)), qPrintable(text));
         } else {
-            QCOMPARE(messages.events, tvtest::MessageRecorder::warned(refusal));
+            QCOMPARE(messages.take(), tvtest::MessageRecorder::warned(refusal));
             QCOMPARE(tvshell::ModelState(), before);
         }
         QCOMPARE(int(Model().PropertyMode), propertyModeAfter);
@@ -244,13 +244,13 @@ private slots:
     // 3; closing it frees the flowsheet commands again.
     void modifyOpensTheDataFileSelection()
     {
-        tvtest::MessageRecorder messages;
+        tvtest::MessageRecorder &messages = *fixture_.messages;
         action("mnuModFlowSheet")->trigger();
         frmDataFile *w = existingForm<frmDataFile>();
         QVERIFY(w && w->isVisible());
         QCOMPARE(Model().FileMode, std::int16_t(FileModify));
         action("mnuModFlowSheet")->trigger();
-        QCOMPARE(messages.events, tvtest::MessageRecorder::warned(Data));
+        QCOMPARE(messages.take(), tvtest::MessageRecorder::warned(Data));
         w->closeForm();
         QCOMPARE(Model().FileMode, std::int16_t(FileNone));
     }
@@ -372,7 +372,6 @@ private slots:
         // A guard that refuses every flowsheet command lets the help through.
         SetModes(1, 3, 1, 14);
         const QVector<int> before = tvshell::ModelState();
-        tvtest::MessageRecorder messages;
         action("mnuHelpContents")->trigger();
         frmHelpContents *contents = existingForm<frmHelpContents>();
         QVERIFY(contents);
@@ -386,7 +385,6 @@ private slots:
         action("mnuHelpContents")->trigger();
         QCOMPARE(existingForm<frmHelpContents>(), contents);
         QCOMPARE(main_->mdiArea->activeSubWindow(), contents->frame());
-        QVERIFY(messages.events.isEmpty());
         QCOMPARE(tvshell::ModelState(), before);
     }
 
@@ -407,7 +405,7 @@ private:
     }
 
     std::unique_ptr<tvtest::TempSettingsFile> settings_;
-    std::unique_ptr<tvtest::TempInstallFolder> install_;
+    tvtest::WindowFixture fixture_;
     std::unique_ptr<frmMain> main_;
 };
 

@@ -14,11 +14,13 @@ class QWidget;
 
 namespace tvtest {
 
+inline constexpr QSize DefaultFormAreaSize(1200, 900);
+
 // A multiple-document area that windows open in for its lifetime. At its end
 // every window is closed with its close handling and destroyed.
 class FormAreaFixture {
 public:
-    explicit FormAreaFixture(QSize size = QSize(1200, 900));
+    explicit FormAreaFixture(QSize size = DefaultFormAreaSize);
     ~FormAreaFixture();
     QMdiArea *area() const { return area_; }
 

@@ -85,8 +85,29 @@ QString OriginalHome() { return sealed().originalHome; }
 QString SealedInstallFolder() { return sealed().install; }
 QString SealedSettingsFile() { return sealed().settings; }
 
-MessageRecorder::MessageRecorder() { tv::SetMessageSink(this); }
-MessageRecorder::~MessageRecorder() { tv::SetMessageSink(nullptr); }
+namespace {
+MessageRecorder *installedRecorder = nullptr;
+} // namespace
+
+MessageRecorder::MessageRecorder() : before_(installedRecorder)
+{
+    installedRecorder = this;
+    tv::SetMessageSink(this);
+}
+MessageRecorder::~MessageRecorder()
+{
+    if (installedRecorder == this) {
+        installedRecorder = before_;
+        tv::SetMessageSink(before_);
+        return;
+    }
+    // Ended before one made after it: that one goes back to this one's own.
+    for (MessageRecorder *r = installedRecorder; r; r = r->before_)
+        if (r->before_ == this) {
+            r->before_ = before_;
+            break;
+        }
+}
 void MessageRecorder::beep() { events << QStringLiteral("beep"); }
 void MessageRecorder::plainBox(const QString &title, const QString &text)
 {

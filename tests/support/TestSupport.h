@@ -17,6 +17,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <utility>
 
 // Calls a helper that checks with QVERIFY or QCOMPARE. A check that fails
 // there ends only the helper, so the test function (or the helper) that
@@ -31,20 +32,29 @@
 namespace tvtest {
 
 // Records every beep and box as a line: "beep", "box:<title>:<text>",
-// "warning:<title>:<text>". Installed for its lifetime.
+// "warning:<title>:<text>". Installed for its lifetime; one made while
+// another is installed records until its end, then the other again.
 class MessageRecorder : public tv::MessageSink {
 public:
     MessageRecorder();
     ~MessageRecorder() override;
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
     void beep() override;
     void plainBox(const QString &title, const QString &text) override;
     void warningBox(const QString &title, const QString &text) override;
 
     QStringList events;
     void clear() { events.clear(); }
+    // The events so far, which leaves none: a check that compares what it
+    // takes has looked at every message till then.
+    QStringList take() { return std::exchange(events, {}); }
     // The events of one WarnUser(text).
     static QStringList warned(const QString &text);
     static QStringList fileError();
+
+private:
+    MessageRecorder *before_;
 };
 
 // Points the install folder, the settings store and HOME with the XDG folders

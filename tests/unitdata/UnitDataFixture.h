@@ -353,6 +353,7 @@ inline void ConfirmPrefillUnchanged(tv::FlowsheetModel &m, int type)
 
 #include "GuiTestSupport.h"
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "gui/editor/frmUnits.h"
 #include "gui/platform/Forms.h"
 #include "gui/roads/Roads.h"
@@ -366,22 +367,8 @@ inline void ConfirmPrefillUnchanged(tv::FlowsheetModel &m, int type)
 
 namespace tvtest {
 
-// What each test function of a window suite runs in: a form area of its own
-// and a recorder of its messages, both ended (area first) in its cleanup.
-struct WindowTestScope {
-    void begin()
-    {
-        area.emplace();
-        messages.emplace();
-    }
-    void end()
-    {
-        area.reset();
-        messages.reset();
-    }
-    std::optional<FormAreaFixture> area;
-    std::optional<MessageRecorder> messages;
-};
+// What each test function of a window suite runs in.
+using WindowTestScope = WindowFixture;
 
 // The open unit data window of `type` that is not closing, or nullptr.
 inline tv::UnitDataForm *OpenWindow(int type)

@@ -146,13 +146,12 @@ class TestCompleteFlowsheets : public QObject {
 private slots:
     void init()
     {
-        SetUpEditorRoom(install_, area_);
+        fixture_.begin(tvtest::DiagramPictures);
         SetComponents(3);
     }
     void cleanup()
     {
-        area_.reset();
-        install_.reset();
+        fixture_.end();
     }
     void everyUnitEnteredAndComplete_data();
     void everyUnitEnteredAndComplete();
@@ -161,8 +160,7 @@ private slots:
     void reopenedAndConfirmedUnchanged();
 
 private:
-    std::unique_ptr<tvtest::TempInstallFolder> install_;
-    std::unique_ptr<tvtest::FormAreaFixture> area_;
+    tvtest::WindowFixture fixture_;
 };
 
 void TestCompleteFlowsheets::everyUnitEnteredAndComplete_data()
@@ -185,7 +183,7 @@ void TestCompleteFlowsheets::everyUnitEnteredAndComplete()
 {
     QFETCH(int, sheet);
     const Flowsheet &s = Sheet(sheet);
-    tvtest::MessageRecorder messages;
+    tvtest::MessageRecorder &messages = *fixture_.messages;
     FlowsheetModel &m = Model();
     frmUnits *ed = OpenEditor();
     TV_CHECKED(BuildSheet(ed, s, messages));
@@ -195,7 +193,6 @@ void TestCompleteFlowsheets::everyUnitEnteredAndComplete()
     QCOMPARE(int(m.ProductCount), s.products);
     QCOMPARE(DataCompletionRefusal(ed->diagram(), m), QString());
     PressButton(ed->CmdDataOK);
-    QCOMPARE(messages.events, QStringList());
     QVERIFY(ed->CmdFileCr->isEnabled());
     QVERIFY(!ed->CmdDataOK->isEnabled());
     // The product column names the unit of each product.
@@ -225,7 +222,7 @@ void TestCompleteFlowsheets::reopenedAndConfirmedUnchanged_data()
 void TestCompleteFlowsheets::reopenedAndConfirmedUnchanged()
 {
     QFETCH(int, sheet);
-    tvtest::MessageRecorder messages;
+    tvtest::MessageRecorder &messages = *fixture_.messages;
     FlowsheetModel &m = Model();
     TV_CHECKED(BuildSheet(OpenEditor(), Sheet(sheet), messages));
     if (QTest::currentTestFailed())

@@ -86,7 +86,7 @@ void TestOddStoredValues::everyWindow()
         still->closeForm();
     QVERIFY(!IsOpen(type));
     // A refusal is a warning of the window's own; no handler failed.
-    for (const QString &e : scope_.messages->events)
+    for (const QString &e : scope_.messages->take())
         QVERIFY2(e.startsWith(QLatin1String("box:")) || e == QLatin1String("beep"), qPrintable(e));
 }
 
@@ -142,7 +142,7 @@ void TestOddStoredValues::oddTypedTexts()
     PressButton(w->CmdOK);
     if (UnitDataForm *still = OpenWindow(type))
         still->closeForm();
-    for (const QString &e : scope_.messages->events)
+    for (const QString &e : scope_.messages->take())
         QVERIFY2(e.startsWith(QLatin1String("box:")) || e == QLatin1String("beep"), qPrintable(e));
 }
 
@@ -177,6 +177,9 @@ void TestOddStoredValues::handOverOfOddUnitNumber()
     QCOMPARE(int(m.CurrentUnit), current);
     PressButton(w->CmdOK);
     w->closeForm();
+    // The OK only has to take the odd number without harm; whether it
+    // refuses the record's other values, as set up, is not this test's.
+    scope_.messages->clear();
 }
 
 TV_GUI_TEST_MAIN(TestOddStoredValues)

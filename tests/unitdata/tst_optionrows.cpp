@@ -3,6 +3,7 @@
 
 #include "GuiTestSupport.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
 #include "core/model/FlowsheetModel.h"
 #include "gui/platform/Forms.h"
@@ -32,7 +33,8 @@ Form *OpenDataWindow(int type)
 class TestOptionRows : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { CloseAllForms(); }
+    void init() { fixture_.begin(); }
+    void cleanup() { fixture_.end(); }
 
     void places_data()
     {
@@ -58,7 +60,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QRect, place);
-        tvtest::FormAreaFixture area;
         Form *w = OpenDataWindow(type);
         QVERIFY(w);
         auto *option = w->findChild<QRadioButton *>(name);
@@ -66,6 +67,9 @@ private slots:
         QCOMPARE(option->text(), text);
         QCOMPARE(option->geometry(), TwipsRect(place.x(), place.y(), place.width(), place.height()));
     }
+
+private:
+    tvtest::WindowFixture fixture_;
 };
 
 TV_GUI_TEST_MAIN(TestOptionRows)

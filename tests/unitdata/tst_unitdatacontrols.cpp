@@ -452,7 +452,6 @@ void TestUnitDataControls::mixerOptions()
     w->Picker[10]->pick("Undefined");
     w->Picker[4]->pick("P");
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QCOMPARE(m.UnitTable(1, 10), 0.0f);
     QCOMPARE(m.UnitTable(1, 11), 1.0f);
     QCOMPARE(m.UnitTable(1, 12), 0.0f);
@@ -582,7 +581,6 @@ void TestUnitDataControls::evaporatorCaptionsAndRoleBoxes()
     SetChecked(w->Checkmis[5]);
     Fill(w, {"11=373", "12=101", "pick 10=F3", "pick 4=P", "pick 5=P", "pick 6=P"});
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QCOMPARE(m.UnitTable(1, 14), 0.0f);
     QCOMPARE(m.UnitTable(1, ColLastColumn), 16.0f);
     QCOMPARE(m.UnitTable(1, 10), FeedId(3));
@@ -603,15 +601,13 @@ void TestUnitDataControls::separatorKeyComponentOutsideTheComponents()
     QVERIFY(keyComponent->text().isEmpty());
     const QStringList before = Row(m, 1, 100);
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, MessageRecorder::warned("Check name of key component for mistakes"));
+    QCOMPARE(scope_.messages->take(), MessageRecorder::warned("Check name of key component for mistakes"));
     QCOMPARE(Row(m, 1, 100), before);
     // Clicking the caption asks again; a pick is then accepted.
     emit w->control<ClickLabel>("LblKeyComp")->clicked();
     QVERIFY(!w->control<QListWidget>("ListKeyComp")->isHidden());
     w->Picker[11]->pick("Fibre");
-    scope_.messages->clear();
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QCOMPARE(m.UnitTable(1, 14), 3.0f);
 }
 
@@ -628,7 +624,6 @@ void TestUnitDataControls::separatorPhaseAskedAgainKeepsTheStoredPhase()
     QVERIFY(w->TxtPhase[1]->text().isEmpty());
     QVERIFY(!w->ListPhase[1]->isHidden());
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QCOMPARE(m.UnitTable(1, 15), 5.0f);
     QCOMPARE(m.UnitTable(1, 16), 4.0f);
 }
@@ -660,7 +655,6 @@ void TestUnitDataControls::condenserRoleBoxes()
     SetChecked(w->Checknco[2]);
     SetChecked(w->Checkmis[3]);
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QCOMPARE(Row(m, 1, 19).mid(14), (QStringList{"0", "0", "1", "2", "0"}));
     QCOMPARE(m.UnitTable(1, ColLastColumn), 18.0f);
 }
@@ -720,7 +714,6 @@ void TestUnitDataControls::flasherControls()
     // A box ticked beyond ComponentCount is neither counted nor stored.
     Fill(w, {"12=100", "pick 4=2", "pick 5=3", "role 4=mis", "role 1=imm"});
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QCOMPARE(m.UnitTable(1, 14), 0.0f);
     QCOMPARE(m.UnitTable(1, 15), 1.0f);
     QCOMPARE(m.UnitTable(1, 17), 1.0f);
@@ -756,7 +749,6 @@ void TestUnitDataControls::reactorControls()
     QVERIFY(w->TxtFields[12]->text().isEmpty());
     Fill(w, {"pick 10=Undefined", "pick 14=Fibre", "13=0.25", "pick 4=P"});
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QCOMPARE(m.UnitTable(1, 11), 2.0f);
     QCOMPARE(m.UnitTable(1, 12), 0.0f);
     QCOMPARE(m.UnitTable(1, 14), 3.0f);

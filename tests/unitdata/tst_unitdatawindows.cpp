@@ -115,17 +115,15 @@ void TestUnitDataWindows::firstPass()
     const QStringList rowBefore = Row(m, 1, 100);
     const DiagramState diagramBefore = editor->diagram();
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, MessageRecorder::warned(message));
+    QCOMPARE(scope_.messages->take(), MessageRecorder::warned(message));
     QVERIFY(IsOpen(type));
     QCOMPARE(Row(m, 1, 100), rowBefore);
     QVERIFY(editor->diagram() == diagramBefore);
     QCOMPARE(m.ProductCount, std::int16_t(0));
     QCOMPARE(m.UnitProductCount(1), std::int16_t(0));
 
-    scope_.messages->clear();
     Fill(w, right);
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QVERIFY(!IsOpen(type));
     TV_CHECKED(CompareCells(m, cells));
     QCOMPARE(StreamLabels(editor->diagram()), labels);
@@ -302,7 +300,6 @@ void TestUnitDataWindows::modifyPass()
     // Confirmed without change: the same record, the products counted again.
     const QStringList before = Row(m, 1, 100);
     PressButton(w->CmdOK);
-    QCOMPARE(scope_.messages->events, QStringList());
     QVERIFY(!IsOpen(type));
     QCOMPARE(Row(m, 1, 100), before);
     QCOMPARE(int(m.ProductCount), int(m.UnitProductCount(1)));
