@@ -727,7 +727,7 @@ private slots:
         disk.failWrites();
         b->click();
         disk.restore();
-        QCOMPARE(recorder->events, tvtest::MessageRecorder::fileError());
+        QCOMPARE(recorder->take(), tvtest::MessageRecorder::fileError());
         QCOMPARE(disk.read(bankFile(Bank::Chem)), chemBank);
         QCOMPARE(disk.read(scratchFile(Bank::Chem)), chemBank);
         QCOMPARE(comboItems(w->ComboCompName), (QStringList{"Alcohol", "Water"}));

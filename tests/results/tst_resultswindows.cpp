@@ -256,8 +256,8 @@ private slots:
     {
         QFETCH(bool, cancelHadIt);
         QFETCH(bool, outlet);
-        QApplication::setActiveWindow(area_->area());
-        QVERIFY(QTest::qWaitForWindowActive(area_->area()));
+        QApplication::setActiveWindow(fixture_.area->area());
+        QVERIFY(QTest::qWaitForWindowActive(fixture_.area->area()));
         frmResults *r = openFixture();
         QVERIFY(r);
         QVERIFY(QApplication::focusWidget() != r->CmdCancel);
