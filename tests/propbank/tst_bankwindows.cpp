@@ -616,6 +616,60 @@ private slots:
         recorder->clear();
     }
 
+    // A button that its own press disables leaves the focus on the name box,
+    // where the next entry is typed; a Return there is Quit's and changes no
+    // bank.
+    void focusAfterAButtonDisablesItself_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("Select") << int(PropertySelecting) << "Water" << "cmdSelect" << QStringList();
+        QTest::newRow("Select, already selected")
+            << int(PropertySelecting) << "Water, selected" << "cmdSelect"
+            << tvtest::MessageRecorder::warned(QStringLiteral("Chemical Compound is already selected"));
+        QTest::newRow("Add") << int(PropertyMaintaining) << "Acetone" << "cmdAdd" << QStringList();
+        QTest::newRow("Add, name not accepted")
+            << int(PropertyMaintaining) << "END" << "cmdAdd"
+            << tvtest::MessageRecorder::warned(QStringLiteral("Name of Chemical Compound is not accepted"));
+        QTest::newRow("Delete") << int(PropertyMaintaining) << "Water" << "cmdDelete" << QStringList();
+        QTest::newRow("Update") << int(PropertyMaintaining) << "Water" << "cmdUpdate" << QStringList();
+    }
+    void focusAfterAButtonDisablesItself()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QStringList, said);
+        QApplication::setActiveWindow(fixture_.area->area());
+        QVERIFY(QTest::qWaitForWindowActive(fixture_.area->area()));
+        if (name.endsWith(", selected")) {
+            name.chop(10);
+            setComponents(1);
+            Model().ComponentNames(1) = name;
+        }
+        BankForm *w = openBank(Bank::Chem, mode);
+        lookUp(w, name);
+        // A name the bank does not hold takes the values of a new entry.
+        if (button == "cmdAdd")
+            typeBoxes(w, {{1, "58"}});
+        recorder->clear();
+        auto *b = w->findChild<QPushButton *>(button);
+        QVERIFY(b && b->isEnabled());
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        QCOMPARE(recorder->take(), said);
+        QVERIFY(!b->isEnabled());
+        QVERIFY2(w->ComboCompName->hasFocus(), qPrintable(QApplication::focusWidget()
+                                                              ? QApplication::focusWidget()->objectName()
+                                                              : QStringLiteral("nothing")));
+        const QByteArray bank = folder->read(bankFile(Bank::Chem));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!existingBankForm(Bank::Chem));
+        QCOMPARE(folder->read(bankFile(Bank::Chem)), bank);
+    }
+
     void enterInTheNameBoxCloses()
     {
         BankForm *w = openBank(Bank::Agri, PropertyViewing);

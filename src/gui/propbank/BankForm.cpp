@@ -266,6 +266,7 @@ void BankForm::selectEntry()
     if (ComponentIsSelected(m, name)) {
         WarnUser(entryWord() + QStringLiteral(" is already selected"));
         cmdSelect->setEnabled(false);
+        moveFocusTo({ComboCompName});
         return;
     }
     if (m.ComponentCount >= MaxComponents) {
@@ -281,7 +282,10 @@ void BankForm::selectEntry()
     if (m.ComponentCount == MaxComponents) {
         WarnUser(QStringLiteral("Number of selected components is 14"));
         closeForm();
+        return;
     }
+    // The next step is the next name.
+    moveFocusTo({ComboCompName});
 }
 
 void BankForm::bankFault(std::initializer_list<QPushButton *> restore)
@@ -319,6 +323,7 @@ void BankForm::addEntry()
     const QString name = ComboCompName->currentText();
     if (!BankNameAccepted(name)) {
         WarnUser(QStringLiteral("Name of ") + entryWord() + QStringLiteral(" is not accepted"));
+        moveFocusTo({ComboCompName});
         return;
     }
     bool exists = false;
@@ -328,6 +333,7 @@ void BankForm::addEntry()
     }
     if (exists) {
         WarnUser(entryWord() + QStringLiteral(" already exists in data bank"));
+        moveFocusTo({ComboCompName});
         return;
     }
     if (BankRewrite(kind_.bank, RewriteKind::Insert, name, BankRecordFromBoxes(kind_.bank, boxes, ProductPhase))
@@ -377,6 +383,7 @@ void BankForm::clearing()
     fillNames();
     for (QPushButton *b : {cmdSelect, cmdAdd, cmdDelete, cmdUpdate})
         b->setEnabled(false);
+    moveFocusTo({ComboCompName});
 }
 
 void BankForm::unload()
