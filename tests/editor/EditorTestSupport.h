@@ -29,23 +29,6 @@
 
 namespace tveditor {
 
-// Writes every diagram picture the editor loads into the install folder.
-inline void WritePictures(const tvtest::TempInstallFolder &folder)
-{
-    tvtest::WriteDiagramPictures(folder);
-}
-
-// A fresh private install folder holding every diagram picture, then a
-// fresh window area, then the model as at program start.
-inline void SetUpEditorRoom(std::unique_ptr<tvtest::TempInstallFolder> &install,
-                            std::unique_ptr<tvtest::FormAreaFixture> &area)
-{
-    install.reset(new tvtest::TempInstallFolder);
-    WritePictures(*install);
-    area.reset(new tvtest::FormAreaFixture);
-    tvtest::FreshModel();
-}
-
 // Components C1, C2, ... of molecular weight 18 (or 1 for a mass basis).
 inline void SetComponents(int count, float molWeight = 18.0f)
 {

@@ -367,9 +367,6 @@ inline void ConfirmPrefillUnchanged(tv::FlowsheetModel &m, int type)
 
 namespace tvtest {
 
-// What each test function of a window suite runs in.
-using WindowTestScope = WindowFixture;
-
 // The open unit data window of `type` that is not closing, or nullptr.
 inline tv::UnitDataForm *OpenWindow(int type)
 {

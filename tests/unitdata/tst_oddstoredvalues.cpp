@@ -31,7 +31,7 @@ private slots:
     void handOverOfOddUnitNumber();
 
 private:
-    WindowTestScope scope_;
+    WindowFixture scope_;
 };
 
 namespace {

@@ -74,7 +74,7 @@ private slots:
     void lightHeavySeparatorGrid();
 
 private:
-    WindowTestScope scope_;
+    WindowFixture scope_;
 };
 
 void TestUnitDataControls::everyRecordFieldHasItsControl_data()

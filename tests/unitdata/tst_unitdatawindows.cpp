@@ -29,7 +29,7 @@ private slots:
     void modifyPass();
 
 private:
-    WindowTestScope scope_;
+    WindowFixture scope_;
 };
 
 void TestUnitDataWindows::firstPass_data()
