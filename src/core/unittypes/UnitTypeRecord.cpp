@@ -4,6 +4,7 @@
 #include "core/model/FlowsheetModel.h"
 #include "core/unittypes/UnitTypeParts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -158,12 +159,19 @@ const UnitTypeRow &UnitTypeRowOf(int type)
     return UnitTypeRecordOf(type).data;
 }
 
+bool HasField(const UnitTypeRow &row, FieldKind kind)
+{
+    return std::any_of(row.fields.begin(), row.fields.end(), [kind](const FieldRow &f) { return f.kind == kind; });
+}
+
+bool HasCheck(const UnitTypeRow &row, CheckKind kind)
+{
+    return std::any_of(row.checks.begin(), row.checks.end(), [kind](const CheckRow &c) { return c.kind == kind; });
+}
+
 bool WritesLastColumn(const UnitTypeRow &row)
 {
-    for (const FieldRow &f : row.fields)
-        if (f.kind == FieldKind::ClassLists || f.kind == FieldKind::MarkedComponents)
-            return true;
-    return false;
+    return HasField(row, FieldKind::ClassLists) || HasField(row, FieldKind::MarkedComponents);
 }
 
 int OutletCountOfRecord(const UnitTypeRecord &r, float lastColumn, int componentCount)

@@ -172,6 +172,10 @@ struct UnitTypeRow {
     std::vector<FieldRow> fields;
 };
 
+// Whether the row has a field, or a check, of that kind.
+bool HasField(const UnitTypeRow &row, FieldKind kind);
+bool HasCheck(const UnitTypeRow &row, CheckKind kind);
+
 // Whether the OK writes LastColumn: the record's length follows the entries.
 bool WritesLastColumn(const UnitTypeRow &row);
 

@@ -25,22 +25,6 @@ int DestinationRowCount(const UnitTypeRow &s)
     return s.destinationCount == DestinationCount::Fixed ? s.destinations : MaxOutlets;
 }
 
-bool HasField(const UnitTypeRow &row, FieldKind kind)
-{
-    for (const FieldRow &f : row.fields)
-        if (f.kind == kind)
-            return true;
-    return false;
-}
-
-bool HasCheck(const UnitTypeRow &row, CheckKind kind)
-{
-    for (const CheckRow &c : row.checks)
-        if (c.kind == kind)
-            return true;
-    return false;
-}
-
 // A field whose box is filled by a pick from its list (a PickerField).
 bool IsPickField(FieldKind kind)
 {
